@@ -1,0 +1,13 @@
+#include "content/Content.h"
+
+#include "foundation/Namespaces.h"
+#include "platform/scene/Scenes.h"
+
+namespace Orvanstead::Content {
+
+void Register() {
+    Scenes::Register("Loading", [](Object&) {});
+    Scenes::Register("Main", [](Object&) {});
+}
+
+}

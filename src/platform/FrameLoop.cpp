@@ -1,0 +1,32 @@
+#include "platform/FrameLoop.h"
+
+#include "platform/core/RoutineTask.h"
+#include "platform/core/Time.h"
+#include "platform/scene/BehaviourSchedule.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/World.h"
+
+namespace Platform {
+
+void FrameLoop::Tick() {
+    Time::BeginFrame();
+
+    while (Time::BeginFixedStep()) FixedStep();
+
+    BehaviourSchedule::RunStarts();
+    BehaviourSchedule::RunUpdates();
+    RoutineTask::Resume(RoutinePhase::Update);
+
+    BehaviourSchedule::RunLateUpdates();
+
+    RoutineTask::Resume(RoutinePhase::EndOfFrame);
+    World::DestroyDoomed();
+    Scenes::LoadRequested();
+}
+
+void FrameLoop::FixedStep() {
+    BehaviourSchedule::RunFixedUpdates();
+    RoutineTask::Resume(RoutinePhase::FixedStep);
+}
+
+}
