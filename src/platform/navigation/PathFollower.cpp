@@ -1,0 +1,96 @@
+#include "platform/navigation/PathFollower.h"
+
+#include <algorithm>
+
+#include "platform/navigation/TiledMesh.h"
+
+namespace Platform {
+namespace {
+
+constexpr float MAX_STRIDE = 0.25F;
+constexpr float REACHED = 0.005F;
+constexpr float LOOK_INTERVAL = 0.3F;
+constexpr float LOOK_RANGE = 16;
+constexpr int MAX_STRIDES = 256;
+
+}
+
+PathFollower::PathFollower() { _corridor.init(TiledMesh::MAX_ROUTE); }
+
+bool PathFollower::Plan(Vec3 from, Vec3 target) {
+    const TiledMesh& mesh = TiledMesh::Instance();
+    const auto route = mesh.Plan(from, target);
+    if (!route) return false;
+
+    _meshVersion = mesh.Version();
+    _position = route->start;
+    _end = route->end;
+    _corridor.reset(route->polygons.front(), &_position.x);
+    _corridor.setCorridor(&_end.x, route->polygons.data(), static_cast<int>(route->polygons.size()));
+    FindCorners();
+    CutCorners();
+    return true;
+}
+
+bool PathFollower::IsOutdated() const { return _meshVersion != TiledMesh::Instance().Version(); }
+
+Vec3 PathFollower::Heading() const {
+    return HasArrived() ? Vec3(0) : Normalized(Flattened(_corners.front() - _position));
+}
+
+float PathFollower::Remaining() const {
+    return HasArrived() ? 0 : Length(Flattened(_corners.front() - _position)) + _beyondNextCorner;
+}
+
+void PathFollower::Advance(float distance, float sidestep) {
+    for (int stride = 0; stride < MAX_STRIDES && distance > 0 && !HasArrived(); ++stride) {
+        const float toCorner = Length(Flattened(_corners.front() - _position));
+        const float length = std::min({distance, toCorner, MAX_STRIDE});
+        Stride(length, toCorner > 2 * length ? sidestep : 0);
+        distance -= length;
+        _walkedSinceLook += length;
+
+        if (Length(Flattened(_corners.front() - _position)) < REACHED) {
+            FindCorners();
+        } else if (_walkedSinceLook >= LOOK_INTERVAL) {
+            FindCorners();
+            CutCorners();
+        }
+    }
+}
+
+void PathFollower::Stride(float length, float sidestep) {
+    TiledMesh& mesh = TiledMesh::Instance();
+    const Vec3 heading = Heading();
+    const Vec3 right(heading.z, 0, -heading.x);
+    const Vec3 from = _position;
+    const Vec3 wanted = from + Normalized(heading + right * sidestep) * length;
+    _corridor.movePosition(&wanted.x, &mesh.Query(), &mesh.Filter());
+    std::copy_n(_corridor.getPos(), 3, &_position.x);
+    // A sidestep may have put a wall between here and the corner that was in sight.
+    if (Length(Flattened(wanted - _position)) > length / 2) _walkedSinceLook = LOOK_INTERVAL;
+}
+
+void PathFollower::FindCorners() {
+    _walkedSinceLook = 0;
+    _corners = TiledMesh::Instance().Corners(_position, _end, _corridor.getPath(), _corridor.getPathCount());
+    const auto isAhead = [&](Vec3 corner) { return Length(Flattened(corner - _position)) >= REACHED; };
+    _corners.erase(_corners.begin(), std::ranges::find_if(_corners, isAhead));
+    if (_corners.empty()) _position = _end;
+
+    _beyondNextCorner = 0;
+    for (std::size_t i = 1; i < _corners.size(); ++i) {
+        _beyondNextCorner += Length(Flattened(_corners[i] - _corners[i - 1]));
+    }
+}
+
+/// The search goes by the middles of polygon edges, and so leaves needless bends at the seams of tiles.
+void PathFollower::CutCorners() {
+    if (_corners.size() < 2) return;
+    TiledMesh& mesh = TiledMesh::Instance();
+    const float range = std::min(LOOK_RANGE, Length(Flattened(_corners[1] - _position)));
+    _corridor.optimizePathVisibility(&_corners[1].x, range, &mesh.Query(), &mesh.Filter());
+    FindCorners();
+}
+
+}

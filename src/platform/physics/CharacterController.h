@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/physics/Collider.h"
+
+namespace Platform {
+
+/// An upright capsule standing on its object's position, which solid colliders stop and triggers sense.
+class CharacterController final : public Collider {
+public:
+    struct Setup {
+        float radius = 0.3F;
+        float height = 1.7F;
+        /// The highest edge that it walks up; less than the radius.
+        float stepHeight = 0.22F;
+    };
+
+    explicit CharacterController(Setup setup);
+
+    /// Goes as far as it can, sliding along what is in the way. Does nothing unless live.
+    void Move(Vec3 motion);
+    /// Whether the latest `Move` ended standing on something.
+    bool IsGrounded() const { return _isGrounded; }
+
+private:
+    bool PushOut(PlacedShape& capsule, const std::vector<PlacedShape>& solids) const;
+
+    float _stepHeight;
+    bool _isGrounded = false;
+};
+
+}
