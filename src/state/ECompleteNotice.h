@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Orvanstead {
+
+enum class ECompleteNotice { RoomExpand, RoomUpgrade, RestroomExpand, VendingMachineCanExpand };
+
+}

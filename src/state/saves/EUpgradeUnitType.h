@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Orvanstead {
+
+enum class EUpgradeUnitType { Room, Restroom, VendingMachine_Can };
+
+}

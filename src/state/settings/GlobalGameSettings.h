@@ -1,0 +1,112 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/Namespaces.h"
+#include "platform/core/Color.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "state/settings/EGuideMessage.h"
+#include "state/settings/GameTuning.h"
+
+namespace Platform {
+class Sprite;
+}
+
+namespace Orvanstead {
+
+/// The game's balance: constants, and the tuned values of the game scene's settings asset.
+class GlobalGameSettings : public Tracked {
+public:
+    static constexpr int GAME_DAY_ENERGY_GAIN = 20;
+    /// Guests stay overnight only when more rooms than this are unlocked.
+    static constexpr int OVERNIGHT_STAY_AVAILABLE_ROOM_CNT_CONDITION = 4;
+    static constexpr float OVERNIGHT_STAY_PRICE_RATE = 10;
+    static constexpr float OVERNIGHT_STAY_SEC = 60;
+    static constexpr float SHORT_STAY_SEC = 5;
+    static constexpr int HotelOpenHour = 6;
+    static constexpr int HotelCloseHour = 22;
+
+    static constexpr int HOTEL_TRASH_MAX_CNT = 10;
+    static constexpr float HOTEL_TRASH_SPAWN_INTERVAL_SEC = 60;
+    static constexpr int HOTEL_TRASH_SPAWN_MIN_USERLEVEL = 2;
+    static constexpr int HOTEL_TRASH_CLEAN_EXP = 1;
+    static constexpr int HOTEL_TRASH_CLEAN_EXP_INIT_MAX = 100;
+    static constexpr int HOTEL_TRASH_CLEAN_EXP_INCREASEMENT = 100;
+    static constexpr float HOTEL_TRASH_CLEAN_BONUS_MONEY = 50;
+    static constexpr int EXP_INIT_MAX = 100;
+    static constexpr int EXP_INCREASEMENT = 50;
+
+    static constexpr float RoomTipProbability_Lv1 = 0.4F;
+    static constexpr float RoomTipProbability_Lv2 = 0.6F;
+    static constexpr float RoomTipProbability_Lv3 = 1;
+    static constexpr float RoomTipRate = 0.1F;
+    static constexpr float CleaningTrashBonusMoney = 0.1F;
+    static constexpr float UPGRADE_ROOM_PRICE_1ENERGY_PER_DOLLAR = 0.5F;
+    static constexpr float RoomPriceMin_Lv1 = 10;
+    static constexpr float RoomPriceMax_Lv1 = 15;
+    static constexpr float RoomPriceMin_Lv2 = 25;
+    static constexpr float RoomPriceMax_Lv2 = 40;
+    static constexpr float RoomPriceMin_Lv3 = 60;
+    static constexpr float RoomPriceMax_Lv3 = 80;
+
+    static constexpr int FIRST_ROOM_ID = 101;
+    static constexpr int MAX_ROOM_LEVEL = 3;
+    /// Unlocking this room brings the restroom and the lounge.
+    static constexpr int RESTROOM_ROOM_ID = 104;
+    static constexpr int RESTROOM_ID = 1;
+    static constexpr int LOBBY_VENDING_MACHINE_ID = 1;
+    static constexpr int LOUNGE_VENDING_MACHINE_ID = 2;
+
+    /// The height at which the player stands when the scene starts.
+    static inline float PlayerHeight = 2.4F;
+
+    explicit GlobalGameSettings(GameTuning tuning = {}) : _tuning(std::move(tuning)) {}
+
+    /// False outside the game scene, where the values below are those of an untouched `GameTuning`.
+    static Ref<GlobalGameSettings> Instance() { return _instance; }
+    /// Becomes the instance, unless there is one.
+    void Init();
+    void Release() { _instance = {}; }
+
+    static float MaxRecognitionDistance() { return Tuning().maxRecognitionDistance; }
+    static float MaxInteractionDistance() { return Tuning().maxInteractionDistance; }
+    static Color InteractableCloseColor() { return Tuning().interactableCloseColor; }
+    static Color InteractableFarColor() { return Tuning().interactableFarColor; }
+    static Color DefaultAimColor() { return Tuning().defaultAimColor; }
+    static Color AvailableCounterRoomColor() { return Tuning().availableCounterRoomColor; }
+    static Color NotAvailableCounterRoomColor() { return Tuning().notAvailableCounterRoomColor; }
+    static Color DirtyRoomColor() { return Tuning().dirtyRoomColor; }
+    static int InitAvailableRoomCnt() { return Tuning().initAvailableRoomCnt; }
+    static float DirtyRoomPriceRate() { return Tuning().dirtyRoomPriceRate; }
+    static float TaxRate() { return Tuning().taxRate; }
+    static int ExpCheckIn() { return Tuning().expCheckIn; }
+    static int ExpRoomClean() { return Tuning().expRoomClean; }
+    static int ExpRoomExpand() { return Tuning().expRoomExpand; }
+    static int ExpRoomUpgrade() { return Tuning().expRoomUpgrade; }
+    static bool IsHotelGuestRoomReaction() { return Tuning().isHotelGuestRoomReaction; }
+
+    static int CurrentHotelCleanlinessMaxExp();
+    /// Rooms unlock in pairs, one pair to a player level.
+    static constexpr int GetRoomUnlockConditionLevel(int roomID) { return (roomID - FIRST_ROOM_ID) / 2 + 1; }
+    static float GetRoomMinPrice(int level);
+    static float GetRoomMaxPrice(int level);
+
+    static Sprite GetRoomLevelForUpgrade_Side(int level);
+    static Sprite GetRoomLevelForUpgrade_Front(int level);
+    static Sprite GetRoomUpgradeable(int targetLevel);
+    static Sprite GetRoomUpgradeableDetails(int targetLevel);
+    static const std::string& GetGuideMessage(EGuideMessage eMsg);
+
+    /// Money picked up at a point in the world, from where it flies into the counter.
+    static void OnCompleteGetMoney(Vec3 position, float money);
+
+private:
+    static const GameTuning& Tuning();
+
+    static inline Ref<GlobalGameSettings> _instance;
+
+    GameTuning _tuning;
+};
+
+}
