@@ -1,5 +1,6 @@
 #include "platform/FrameLoop.h"
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/RoutineTask.h"
 #include "platform/core/Time.h"
 #include "platform/scene/BehaviourSchedule.h"
@@ -18,6 +19,7 @@ void FrameLoop::Tick() {
     RoutineTask::Resume(RoutinePhase::Update);
 
     BehaviourSchedule::RunLateUpdates();
+    AudioSystem::Tick();
 
     RoutineTask::Resume(RoutinePhase::EndOfFrame);
     World::DestroyDoomed();

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <atomic>
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/scene/BehaviourSchedule.h"
 #include "platform/scene/World.h"
+#include "platform/system/Vibration.h"
 
 namespace Platform::Application {
 namespace {
@@ -23,7 +25,9 @@ int TargetFrameRate() { return targetFrameRate; }
 void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = std::max(framesPerSecond, 1); }
 
 void SetPaused(bool isPaused) {
-    if (std::exchange(paused, isPaused) != isPaused) BehaviourSchedule::AnnouncePause(isPaused);
+    if (std::exchange(paused, isPaused) == isPaused) return;
+    AudioSystem::SetPaused(isPaused);
+    BehaviourSchedule::AnnouncePause(isPaused);
 }
 
 bool IsPaused() { return paused; }
@@ -33,6 +37,8 @@ bool IsQuitRequested() { return quitRequested; }
 void Shutdown() {
     BehaviourSchedule::AnnounceQuit();
     World::DestroyEverything();
+    AudioSystem::CloseDevice();
+    Vibration::CloseDevice();
 }
 
 }
