@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/render/Sprite.h"
+#include "platform/ui/Graphic.h"
+
+namespace Platform {
+
+/// A sprite, or a plain rectangle without one. A sprite with a border is sliced: its corners keep their shape.
+class Image : public Graphic {
+public:
+    /// Which way a partly filled image grows. `Radial` runs clockwise from the top.
+    enum class Fill { LeftToRight, RightToLeft, BottomToTop, TopToBottom, Radial };
+
+    struct Setup {
+        Platform::Sprite sprite = {};
+        Platform::Color color = {};
+        /// Shrinks the picture to the sprite's proportions, about the rectangle's centre.
+        bool preserveAspect = false;
+        /// Makes the corners of a sliced sprite larger or smaller.
+        float borderScale = 1;
+        Fill fill = Fill::LeftToRight;
+        float fillAmount = 1;
+        /// The part of an unsliced sprite to show. Beyond 0 to 1, a repeating texture tiles.
+        Rect uvRect{Vec2(0), Vec2(1)};
+        bool raycastTarget = true;
+    };
+
+    Image();
+    explicit Image(Setup setup);
+
+    const Platform::Sprite& Sprite() const { return _sprite; }
+    void SetSprite(Platform::Sprite sprite) { Change(_sprite, std::move(sprite)); }
+    float FillAmount() const { return _fillAmount; }
+    void SetFillAmount(float amount) { Change(_fillAmount, Clamp01(amount)); }
+    const Rect& UvRect() const { return _uvRect; }
+    void SetUvRect(const Rect& uvRect) { Change(_uvRect, uvRect); }
+
+    /// Gives the rectangle the sprite's own size.
+    void SetNativeSize();
+
+protected:
+    void OnPopulateMesh(QuadList& quads, const Rect& rect, Platform::Color tint) override;
+
+private:
+    Platform::Sprite _sprite;
+    bool _preserveAspect;
+    float _borderScale;
+    Fill _fill;
+    float _fillAmount;
+    Rect _uvRect;
+};
+
+}
