@@ -102,7 +102,13 @@ Layout LayoutOf(std::string_view style) {
 
 template <class Number>
 std::string Print(Number value, std::string_view style, int maxWholeDigits) {
-    return style.empty() ? PrintShortest(ToDecimal(value), maxWholeDigits) : Print(ToDecimal(value), LayoutOf(style));
+    Decimal number = ToDecimal(value);
+    if (style.empty()) return PrintShortest(number, maxWholeDigits);
+    if (style[0] != 'G') return Print(number, LayoutOf(style));
+
+    const int significantDigits = Parse<int>(style.substr(1)).value_or(maxWholeDigits);
+    number.Round(significantDigits - number.point);
+    return PrintShortest(number, significantDigits);
 }
 
 }

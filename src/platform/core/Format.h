@@ -44,6 +44,7 @@ std::string FormatList(std::string_view pattern, std::initializer_list<FormatArg
 /// |----------------|------------------------------------------------------------------------------------|
 /// | none           | the fewest digits that read back as the same number; "1E+20" when far from 1       |
 /// | `F2`, `N2`     | that many decimals, halves rounded away from zero; `N` puts commas between thousands |
+/// | `G7`           | at most that many significant digits; "1E+07" when they do not reach the point       |
 /// | `D2`           | at least that many digits                                                          |
 /// | `00`, `#,0.0#` | a picture: `0` is always printed, `#` when needed                                  |
 template <class... Args>

@@ -134,12 +134,21 @@ public:
     static void AddDaySpending(int day, float price);
 
 private:
-    class Amenities;
+    /// The one body of the restroom's and the vending machines' operations.
+    struct Amenities;
+
+    static const Amenities RESTROOMS;
+    static const Amenities MACHINES;
 
     static Ref<SaveData_GameProgress> Record() { return Instance()._saveData; }
-    /// Stores one field and reserves the save. False without a record.
+
+    template <class T>
+    static T Read(T SaveData_GameProgress::*field, T withoutRecord);
+    /// Stores a value and reserves the save. False without a record.
     template <class T>
     static bool Store(T SaveData_GameProgress::*field, T value);
+    template <class T>
+    static bool Store(void (SaveData_GameProgress::*set)(int, T), int key, T value);
 
     bool OnInit() override;
     void OnRelease() override;

@@ -1,0 +1,195 @@
+#include "state/facades/Facade_GameProgress.h"
+
+#include "state/facades/Plausible.h"
+#include "state/saves/SaveDataManager.h"
+#include "state/saves/SaveData_GameProgress.h"
+#include "state/settings/GlobalGameSettings.h"
+#include "state/tutorial/EFirstTutorialType.h"
+
+namespace Orvanstead {
+namespace {
+
+using Data = SaveData_GameProgress;
+using Settings = GlobalGameSettings;
+
+constexpr int MINUTES_PER_DAY = 24 * 60;
+
+/// Every room that was bought has a stored state, so the row cannot be much longer than the list of them.
+int HighestPlausibleRoomID(const Data& record) {
+    constexpr int SLACK = 40;
+    return Settings::FIRST_ROOM_ID + static_cast<int>(record.RoomStates().Entries().size()) + SLACK;
+}
+
+bool IsKnown(ERoomState state) { return state >= ERoomState::Clean && state <= ERoomState::Locked; }
+
+}
+
+template <class T>
+T Facade_GameProgress::Read(T Data::*field, T withoutRecord) {
+    const auto record = Record();
+    return record ? (*record).*field : withoutRecord;
+}
+
+template <class T>
+bool Facade_GameProgress::Store(T Data::*field, T value) {
+    const auto record = Record();
+    if (!record) return false;
+    (*record).*field = value;
+    record->ReserveSave(1);
+    return true;
+}
+
+template <class T>
+bool Facade_GameProgress::Store(void (Data::*set)(int, T), int key, T value) {
+    const auto record = Record();
+    if (!record) return false;
+    ((*record).*set)(key, value);
+    record->ReserveSave(1);
+    return true;
+}
+
+int Facade_GameProgress::UserLevel() { return Plausible::Level(Read(&Data::Level, 1)); }
+int Facade_GameProgress::UserExp() { return Plausible::Count(Read(&Data::Exp, 0)); }
+int Facade_GameProgress::GameDay() { return std::clamp(Read(&Data::GameDay, 1), 1, Plausible::MAX_COUNT); }
+int Facade_GameProgress::GameMinute() { return std::clamp(Read(&Data::GameMinute, 0), 0, MINUTES_PER_DAY); }
+bool Facade_GameProgress::IsNewDay() { return Read(&Data::IsNewDay, false); }
+int Facade_GameProgress::HotelCleanlinessLevel() { return Plausible::Level(Read(&Data::HotelCleanlinessLevel, 1)); }
+int Facade_GameProgress::HotelCleanlinessExp() { return Plausible::Count(Read(&Data::HotelCleanlinessExp, 0)); }
+int Facade_GameProgress::HotelTrashCnt() { return std::clamp(Read(&Data::HotelTrashCnt, 0), 0, Settings::HOTEL_TRASH_MAX_CNT); }
+int Facade_GameProgress::MaxRestroomID() { return std::clamp(Read(&Data::MaxRestroomID, 0), 0, Settings::RESTROOM_ID); }
+int Facade_GameProgress::MaxVendingMachineID() { return std::clamp(Read(&Data::MaxVendingMachineID, 0), 0, Settings::LOUNGE_VENDING_MACHINE_ID); }
+
+int Facade_GameProgress::FirstTutorialState() {
+    return std::clamp(Read(&Data::FirstTutorialState, 0), static_cast<int>(EFirstTutorialType::Done), static_cast<int>(EFirstTutorialType::ChargeRestroom_Fill));
+}
+
+int Facade_GameProgress::MaxRoomID() {
+    const auto record = Record();
+    int highest = Settings::FIRST_ROOM_ID;
+    if (!record) return highest;
+    const int limit = HighestPlausibleRoomID(*record);
+    if (record->MaxRoomID >= highest && record->MaxRoomID <= limit) return record->MaxRoomID;
+
+    for (const auto& [id, state] : record->RoomStates().Entries()) {
+        if (id <= limit && IsKnown(state) && state != ERoomState::Locked) highest = std::max(highest, id);
+    }
+    return highest;
+}
+
+void Facade_GameProgress::SetUserLevel(int level) {
+    if (Store(&Data::Level, level)) OnLevelUp(UserLevel());
+}
+
+void Facade_GameProgress::SetUserExp(int exp) {
+    if (Store(&Data::Exp, exp)) OnExpChanged(UserExp());
+}
+
+void Facade_GameProgress::AddUserExp(int exp) {
+    if (Store(&Data::Exp, Plausible::Sum(UserExp(), exp))) OnExpChanged(exp);
+}
+
+void Facade_GameProgress::SetGameDay(int day) {
+    if (Store(&Data::GameDay, day)) OnGameDayChanged(day);
+}
+
+void Facade_GameProgress::SetGameMinute(int minute) {
+    if (Store(&Data::GameMinute, minute)) OnGameMinuteChanged(minute);
+}
+
+void Facade_GameProgress::SetFirstTutorialState(int state) { Store(&Data::FirstTutorialState, state); }
+void Facade_GameProgress::SetIsNewDay(bool isNewDay) { Store(&Data::IsNewDay, isNewDay); }
+
+void Facade_GameProgress::SetHotelCleanlinessLevel(int level) {
+    if (Store(&Data::HotelCleanlinessLevel, level)) OnHotelCleanlinessLevelChanged(level);
+}
+
+void Facade_GameProgress::AddHotelCleanlinessExp(int exp) {
+    if (!Store(&Data::HotelCleanlinessExp, Plausible::Sum(HotelCleanlinessExp(), exp))) return;
+    if (HotelCleanlinessExp() >= Settings::CurrentHotelCleanlinessMaxExp()) SetHotelCleanlinessLevel(HotelCleanlinessLevel() + 1);
+    OnHotelCleanlinessExpChanged(exp);
+}
+
+void Facade_GameProgress::SetHotelTrashCnt(int count) {
+    count = std::min(count, Settings::HOTEL_TRASH_MAX_CNT);
+    if (Store(&Data::HotelTrashCnt, count)) OnHotelTrashCntChanged(count);
+}
+
+void Facade_GameProgress::SetMaxRoomID(int roomID) {
+    if (roomID > MaxRoomID() && Store(&Data::MaxRoomID, roomID)) OnMaxRoomIDChanged(roomID);
+}
+
+void Facade_GameProgress::SetMaxRestroomID(int restroomID) {
+    if (restroomID > MaxRestroomID() && Store(&Data::MaxRestroomID, restroomID)) OnChangeRestroomMaxID(restroomID);
+}
+
+void Facade_GameProgress::SetMaxVendingMachineID(int vendingMachineID) {
+    if (vendingMachineID <= MaxVendingMachineID()) return;
+    if (Store(&Data::MaxVendingMachineID, vendingMachineID)) OnChangeVendingMachineMaxID(vendingMachineID);
+}
+
+ERoomState Facade_GameProgress::GetRoomState(int roomID) {
+    const auto record = Record();
+    if (!record) return ERoomState::Clean;
+    const ERoomState state = record->GetRoomState(roomID);
+    if (IsKnown(state)) return state;
+    return roomID <= MaxRoomID() ? ERoomState::Dirty : ERoomState::Locked;
+}
+
+int Facade_GameProgress::GetRoomLevel(int roomID) { return Record() ? std::clamp(Record()->GetRoomLevel(roomID), 1, Settings::MAX_ROOM_LEVEL) : 0; }
+
+float Facade_GameProgress::GetRoomPrice(int roomID) { return Record() ? Plausible::Price(Record()->GetRoomPrice(roomID)) : 0; }
+
+float Facade_GameProgress::GetRoomMaxPrice(int roomID) { return Record() ? Plausible::Price(Record()->GetRoomMaxPrice(roomID)) : 0; }
+
+int Facade_GameProgress::GetRoomAvailableCnt() { return Record() ? Record()->GetRoomAvailableCnt() : 0; }
+
+void Facade_GameProgress::SetRoomState(int roomID, ERoomState roomState) {
+    if (Store(&Data::SetRoomState, roomID, roomState)) OnChangeRoomState(roomID, GetRoomState(roomID));
+}
+
+void Facade_GameProgress::SetRoomLevel(int roomID, int level) {
+    if (Store(&Data::SetRoomLevel, roomID, level)) OnChangeRoomLevel(roomID, GetRoomLevel(roomID));
+}
+
+void Facade_GameProgress::SetRoomPrice(int roomID, float roomPrice) {
+    if (!Store(&Data::SetRoomPrice, roomID, roomPrice)) return;
+    if (roomPrice > GetRoomMaxPrice(roomID)) {
+        Record()->SetRoomMaxPrice(roomID, roomPrice);
+        OnChangeRoomMaxPrice(roomID, GetRoomMaxPrice(roomID));
+    }
+    OnChangeRoomPrice(roomID, GetRoomPrice(roomID));
+}
+
+int Facade_GameProgress::GetDayCustomer(int day) { return Record() ? Plausible::Count(Record()->GetDayCustomer(day)) : 0; }
+
+float Facade_GameProgress::GetDayIncome(int day) { return Record() ? Plausible::Amount(Record()->GetDayIncome(day)) : 0; }
+
+float Facade_GameProgress::GetDaySpending(int day) { return Record() ? Plausible::Amount(Record()->GetDaySpending(day)) : 0; }
+
+void Facade_GameProgress::SetDayCustomer(int day, int cnt) {
+    if (Store(&Data::SetDayCustomer, day, cnt)) OnChangeDayCustomer(day, cnt);
+}
+
+void Facade_GameProgress::SetDayIncome(int day, float price) {
+    if (Store(&Data::SetDayIncome, day, price)) OnChangeDayIncome(day, price);
+}
+
+void Facade_GameProgress::SetDaySpending(int day, float price) {
+    if (Store(&Data::SetDaySpending, day, price)) OnChangeDaySpending(day, price);
+}
+
+void Facade_GameProgress::AddDayIncome(int day, float price) { SetDayIncome(day, GetDayIncome(day) + price); }
+void Facade_GameProgress::AddDaySpending(int day, float price) { SetDaySpending(day, GetDaySpending(day) + price); }
+
+bool Facade_GameProgress::OnInit() {
+    _saveData = SaveDataManager::GetData<Data>();
+    return static_cast<bool>(_saveData);
+}
+
+void Facade_GameProgress::OnRelease() {
+    _saveData = {};
+    const auto clear = [](auto&... events) { (events.Clear(), ...); };
+    clear(OnLevelUp, OnExpChanged, OnMaxRoomIDChanged, OnGameDayChanged, OnGameMinuteChanged, OnHotelCleanlinessExpChanged, OnHotelCleanlinessLevelChanged, OnHotelTrashCntChanged, OnChangeRestroomMaxID, OnChangeVendingMachineMaxID, OnChangeRoomState, OnChangeRoomLevel, OnChangeRoomPrice, OnChangeRoomMaxPrice, OnChangeDayCustomer, OnChangeDayIncome, OnChangeDaySpending, OnChangeRestroomPrice, OnChangeRestroomMaxPrice, OnChangeRestroomIncome, OnChangeRestroomCellAvailableCnts, OnChangeVendingMachinePrice, OnChangeVendingMachineMaxPrice, OnChangeVendingMachineIncome, OnChangeVendingMachineCellAvailableCnts, OnChangeVendingMachineInfo);
+}
+
+}
