@@ -98,6 +98,10 @@ void Replace(const std::string& path, std::string_view bytes) {
     Fail("write", path);
 }
 
+void Rename(const std::string& path, const std::string& newPath) {
+    if (::rename(path.c_str(), newPath.c_str()) != 0) Fail("rename", path);
+}
+
 void Delete(const std::string& path) {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) Fail("delete", path);
 }

@@ -12,7 +12,7 @@ struct FileError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// Whole files by path, from any thread. `Read`, `Replace` and `Delete` throw `FileError`.
+/// Whole files by path, from any thread. `Read`, `Replace`, `Rename` and `Delete` throw `FileError`.
 namespace Files {
 
 bool Exists(const std::string& path);
@@ -26,6 +26,8 @@ std::string ReadText(const std::string& path);
 /// All or nothing: a failure or a crash half way leaves the old file whole.
 void Replace(const std::string& path, std::string_view bytes);
 
+/// Replaces a file that has the new path already.
+void Rename(const std::string& path, const std::string& newPath);
 /// A missing file is no failure.
 void Delete(const std::string& path);
 
