@@ -3,6 +3,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/RoutineTask.h"
 #include "platform/core/Time.h"
+#include "platform/render/Graphics.h"
 #include "platform/scene/BehaviourSchedule.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
@@ -20,6 +21,8 @@ void FrameLoop::Tick() {
 
     BehaviourSchedule::RunLateUpdates();
     AudioSystem::Tick();
+
+    Graphics::DrawFrame();
 
     RoutineTask::Resume(RoutinePhase::EndOfFrame);
     World::DestroyDoomed();

@@ -1,0 +1,10 @@
+#include "platform/render/DrawGate.h"
+
+#include "platform/render/LiveList.h"
+
+namespace Platform {
+
+void DrawGate::OnEnable() { LiveList<DrawGate>::Add(this); }
+void DrawGate::OnDisable() { LiveList<DrawGate>::Remove(this); }
+
+}

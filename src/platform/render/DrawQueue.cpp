@@ -1,0 +1,134 @@
+#include "platform/render/DrawQueue.h"
+
+#include <algorithm>
+
+#include "platform/render/DrawGate.h"
+#include "platform/render/LiveList.h"
+#include "platform/render/Material.h"
+#include "platform/render/QuadList.h"
+#include "platform/render/mesh/MeshData.h"
+#include "platform/render/mesh/Silhouette.h"
+#include "platform/scene/Object.h"
+
+namespace Platform {
+namespace {
+
+Pass PassFor(const MeshPart& part, const Material* material) {
+    if (part.layer == MeshLayer::Decal) return Pass::Decal;
+    const bool seeThrough = material && (material->transparent || material->color.a < 1);
+    return seeThrough || part.layer == MeshLayer::Blended ? Pass::Blended : Pass::Solid;
+}
+
+}
+
+DrawQueue::DrawQueue(Vec2 size, const std::optional<Platform::View>& view)
+    : _view(view.value_or(Platform::View{.size = size})), _hasCamera(view.has_value()) {
+    const Mat4 rows = glm::transpose(_view.WorldToClip());
+    for (int i = 0; i < 6; ++i) {
+        const Vec4 plane = i % 2 == 0 ? rows[3] + rows[i / 2] : rows[3] - rows[i / 2];
+        _planes[i] = plane / glm::length(Vec3(plane));
+    }
+    for (const DrawGate* gate : LiveList<DrawGate>::All()) {
+        if (!gate->IsOpen(_view.eye)) _closedGates.push_back(&gate->GetObject());
+    }
+    std::ranges::sort(_closedGates);
+}
+
+bool DrawQueue::IsHidden(const Object& object) const {
+    if (!_hasCamera) return true;
+    for (const Object* at = &object; at; at = at->Parent().Get()) {
+        if (std::ranges::binary_search(_closedGates, at)) return true;
+    }
+    return false;
+}
+
+bool DrawQueue::InView(const Bounds& bounds) const {
+    const Vec4 centre(bounds.Center(), 1);
+    const Vec3 half = bounds.Size() / 2.0F;
+    return std::ranges::all_of(
+        _planes, [&](Vec4 plane) { return glm::dot(plane, centre) + Dot(glm::abs(Vec3(plane)), half) >= 0; });
+}
+
+bool DrawQueue::InView(Vec3 centre, float radius) const {
+    return std::ranges::all_of(_planes, [&](Vec4 plane) { return glm::dot(plane, Vec4(centre, 1)) + radius >= 0; });
+}
+
+void DrawQueue::AddMesh(const MeshData& mesh, std::span<const Mat4> pose, const Material* material, int sortingOrder) {
+    // A texture is made now, since making it may itself take a picture.
+    if (material && material->texture) material->texture.Texture();
+    const float distance = Distance(TransformPoint(pose.front(), mesh.bounds.Center()), _view.eye);
+    for (const MeshPart& part : mesh.parts) {
+        const Pass pass = PassFor(part, material);
+        // Solid things go near to far, so that hidden pixels are never shaded; the rest far to near.
+        Add({pass, sortingOrder, pass == Pass::Solid ? distance : -distance, &mesh, &part, material}, pose);
+    }
+}
+
+void DrawQueue::AddWorld(const QuadList& quads, const Mat4& toWorld, int sortingOrder) {
+    if (!_hasCamera || quads.IsEmpty()) return;
+    Add({.pass = Pass::Blended,
+         .order = sortingOrder,
+         .distance = -Distance(Vec3(toWorld[3]), _view.eye),
+         .quads = &quads},
+        {&toWorld, 1});
+}
+
+void DrawQueue::AddScreen(const QuadList& quads, const Mat4& toPixels, int sortingOrder) {
+    if (!quads.IsEmpty()) Add({.pass = Pass::Screen, .order = sortingOrder, .quads = &quads}, {&toPixels, 1});
+}
+
+void DrawQueue::AddOutline(const QuadList& strokes) {
+    const Mat4 inPlace(1);
+    if (!strokes.IsEmpty()) Add({.pass = Pass::Outline, .quads = &strokes}, {&inPlace, 1});
+}
+
+void DrawQueue::AddOutlineMask(const MeshData& mesh, std::span<const Mat4> pose) {
+    for (const MeshPart& part : mesh.parts) {
+        if (Silhouette::Includes(mesh, part)) Add({.pass = Pass::OutlineMask, .mesh = &mesh, .part = &part}, pose);
+    }
+}
+
+void DrawQueue::Add(Item item, std::span<const Mat4> matrices) {
+    if (std::isnan(item.distance)) return;
+    item.firstMatrix = _matrices.size();
+    item.matrixCount = matrices.size();
+    _matrices.insert(_matrices.end(), matrices.begin(), matrices.end());
+    _items.push_back(item);
+}
+
+DrawStats DrawQueue::Flush(GraphicsDevice& device, const Lighting& lighting, Omit omit) {
+    const bool hasSky = _hasCamera && omit != Omit::ScreenAndSky;
+    if (hasSky) _items.push_back({.pass = Pass::Sky});
+    if (omit != Omit::Nothing) std::erase_if(_items, [](const Item& item) { return item.pass == Pass::Screen; });
+    std::ranges::stable_sort(_items, {},
+                             [](const Item& item) { return std::tuple(item.pass, item.order, item.distance); });
+
+    DrawStats stats;
+    device.Begin(_view, lighting, hasSky ? Backdrop::Sky : _hasCamera ? Backdrop::Transparent : Backdrop::NoWorld);
+    std::optional<Pass> pass;
+    for (const Item& item : _items) {
+        if (std::exchange(pass, item.pass) != item.pass) device.BeginPass(item.pass);
+        Draw(item, device, stats);
+    }
+    device.End();
+    return stats;
+}
+
+void DrawQueue::Draw(const Item& item, GraphicsDevice& device, DrawStats& stats) const {
+    const auto matrices = std::span(_matrices).subspan(item.firstMatrix, item.matrixCount);
+    if (item.mesh) {
+        device.DrawMesh(*item.mesh, *item.part, matrices, item.material);
+        stats.draws += 1;
+        stats.triangles += item.part->indexCount / 3;
+    } else if (item.quads) {
+        device.DrawQuads(*item.quads, matrices.front());
+        stats.draws += static_cast<int>(item.quads->Batches().size());
+        stats.triangles += static_cast<int>(item.quads->Vertices().size() / 2);
+    } else {
+        device.DrawSky();
+        stats.draws += 1;
+        stats.triangles += 1;
+    }
+}
+
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/render/GraphicsDevice.h"
+
+namespace Platform {
+
+class Object;
+
+/// Gathers what one picture shows, and hands it to the device in a good order. Meshes, materials and quad lists
+/// are not copied: they must stay until the picture is drawn.
+class DrawQueue {
+public:
+    /// Without a camera only the screen's own layers show.
+    DrawQueue(Vec2 size, const std::optional<Platform::View>& view);
+
+    Vec2 Size() const { return _view.size; }
+    const Platform::View& View() const { return _view; }
+
+    /// Whether a closed `DrawGate` covers the object, or there is no camera.
+    bool IsHidden(const Object& object) const;
+    bool InView(const Bounds& bounds) const;
+    bool InView(Vec3 centre, float radius) const;
+    bool Sees(const Object& object, Vec3 centre, float radius) const {
+        return InView(centre, radius) && !IsHidden(object);
+    }
+
+    /// `pose` is the world matrix of each joint, or the one matrix of a rigid mesh.
+    void AddMesh(const MeshData& mesh, std::span<const Mat4> pose, const Material* material = nullptr,
+                 int sortingOrder = 0);
+    /// Hidden by what is solid and in front of it.
+    void AddWorld(const QuadList& quads, const Mat4& toWorld, int sortingOrder);
+    /// Over the whole world. Pixels count from the bottom left.
+    void AddScreen(const QuadList& quads, const Mat4& toPixels, int sortingOrder);
+    /// Strokes in world space, which show only outside the masks.
+    void AddOutline(const QuadList& strokes);
+    void AddOutlineMask(const MeshData& mesh, std::span<const Mat4> pose);
+
+    /// What is left out of a picture.
+    enum class Omit { Nothing, Screen, ScreenAndSky };
+    DrawStats Flush(GraphicsDevice& device, const Lighting& lighting, Omit omit);
+
+private:
+    struct Item {
+        Pass pass;
+        int order = 0;
+        float distance = 0;
+        const MeshData* mesh = nullptr;
+        const MeshPart* part = nullptr;
+        const Material* material = nullptr;
+        const QuadList* quads = nullptr;
+        size_t firstMatrix = 0;
+        size_t matrixCount = 0;
+    };
+
+    void Add(Item item, std::span<const Mat4> matrices);
+    void Draw(const Item& item, GraphicsDevice& device, DrawStats& stats) const;
+
+    Platform::View _view;
+    bool _hasCamera;
+    std::array<Vec4, 6> _planes;
+    std::vector<const Object*> _closedGates;
+    std::vector<Item> _items;
+    std::vector<Mat4> _matrices;
+};
+
+}

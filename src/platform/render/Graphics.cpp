@@ -1,0 +1,88 @@
+#include "platform/render/Graphics.h"
+
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawQueue.h"
+#include "platform/render/LiveList.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/mesh/MeshData.h"
+#include "platform/system/Screen.h"
+
+namespace Platform {
+namespace {
+
+/// A long lens, moved until the model is in the middle and just fits.
+View Frame(const MeshData& model, const Portrait& portrait) {
+    constexpr float FIELD_OF_VIEW = 24;
+    constexpr float MARGIN = 1.04F;
+    const Vec2 size(portrait.width, portrait.height);
+    View view{.rotation = Euler(portrait.view), .size = size, .spread = View::SpreadFor(size, FIELD_OF_VIEW)};
+
+    // Each side of the view's pyramid is pushed out until it touches the model.
+    const Quat back = Inverse(view.rotation);
+    const Vec2 slope = view.spread / MARGIN;
+    Vec2 low(INFINITY), high(-INFINITY);
+    for (const MeshVertex& vertex : model.vertices) {
+        const Vec3 seen = back * vertex.position;
+        low = glm::min(low, Vec2(seen) + slope * seen.z);
+        high = glm::max(high, Vec2(seen) - slope * seen.z);
+    }
+    const Vec2 distance = (high - low) / (2.0F * slope);
+    view.eye = view.rotation * Vec3((low + high) / 2.0F, -std::max(distance.x, distance.y));
+    view.spread /= portrait.zoom;
+    view.farClip = Distance(view.eye, model.bounds.Center()) + Length(model.bounds.Size());
+    view.nearClip = view.farClip / 100;
+    return view;
+}
+
+}
+
+void Graphics::DrawFrame() {
+    if (!_device || _skipsFrames) return;
+    DrawScreen();
+    _device->Present();
+}
+
+Bitmap Graphics::Capture() {
+    if (!_device) return {Screen::Width(), Screen::Height()};
+    DrawScreen();
+    return _device->ReadPixels();
+}
+
+Bitmap Graphics::Render(const View& view) {
+    if (!_device) return {static_cast<int>(view.size.x), static_cast<int>(view.size.y)};
+    DrawQueue queue(view.size, view);
+    Gather(queue);
+    queue.Flush(*_device, _lighting, DrawQueue::Omit::Screen);
+    return _device->ReadPixels();
+}
+
+Bitmap Graphics::Render(const Mesh& model, const Portrait& portrait) {
+    if (!_device || model.Data().vertices.empty()) return {portrait.width, portrait.height};
+    const View view = Frame(model.Data(), portrait);
+    const Mat4 inPlace(1);
+    DrawQueue queue(view.size, view);
+    queue.AddMesh(model.Data(), {&inPlace, 1});
+
+    // The key light follows the camera, so that the side which shows is the bright one.
+    Platform::Lighting studio{.hazePerMetre = 0};
+    studio.towardKey = Euler(0, portrait.view.y, 0) * studio.towardKey;
+    queue.Flush(*_device, studio, DrawQueue::Omit::ScreenAndSky);
+    return _device->ReadPixels();
+}
+
+void Graphics::Gather(DrawQueue& queue) {
+    const std::vector<Renderer*> renderers = LiveList<Renderer>::All();
+    for (Renderer* renderer : renderers) Log::Guard([&] { renderer->Submit(queue); });
+    Log::Guard([&] { OnDraw(queue); });
+}
+
+void Graphics::DrawScreen() {
+    const Ref<Camera> camera = Camera::Main();
+    DrawQueue queue(Screen::Size(), camera ? std::optional(camera->ViewFor(Screen::Size())) : std::nullopt);
+    Gather(queue);
+    _stats = queue.Flush(*_device, _lighting, DrawQueue::Omit::Nothing);
+}
+
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/core/Event.h"
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/Lighting.h"
+
+namespace Platform {
+
+class DrawQueue;
+class Mesh;
+struct Portrait;
+
+/// Draws the scene. Without a device it is quiet: nothing is gathered or built, and its pictures are blank.
+class Graphics {
+public:
+    /// Raised for each picture of the scene, for what draws without being a `Renderer`.
+    static inline Event<DrawQueue&> OnDraw;
+
+    /// The window lends its device for as long as it is open.
+    static void SetDevice(GraphicsDevice* device) { _device = device; }
+    static bool IsDrawing() { return _device != nullptr; }
+
+    static const Platform::Lighting& Lighting() { return _lighting; }
+    static void SetLighting(const Platform::Lighting& lighting) { _lighting = lighting; }
+
+    /// Draws the main camera's view and the screen's layers, and shows them.
+    static void DrawFrame();
+    /// Turns `DrawFrame` off, for a run that wants only a capture now and then.
+    static void SetSkipsFrames(bool skips) { _skipsFrames = skips; }
+    /// Draws the same, and gives the pixels.
+    static Bitmap Capture();
+    /// Of the latest frame or capture.
+    static DrawStats Stats() { return _stats; }
+
+    /// The world alone.
+    static Bitmap Render(const View& view);
+    /// One model on a transparent ground.
+    static Bitmap Render(const Mesh& model, const Portrait& portrait);
+
+private:
+    static void Gather(DrawQueue& queue);
+    static void DrawScreen();
+
+    static inline GraphicsDevice* _device = nullptr;
+    static inline Platform::Lighting _lighting;
+    static inline DrawStats _stats;
+    static inline bool _skipsFrames = false;
+};
+
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <span>
+
+#include "platform/render/Bitmap.h"
+#include "platform/render/View.h"
+
+namespace Platform {
+
+class QuadList;
+struct Lighting;
+struct Material;
+struct MeshData;
+struct MeshPart;
+
+/// The steps of a picture, in their order. All but the last are anti-aliased.
+enum class Pass { Solid, Sky, Decal, Blended, OutlineMask, Outline, Screen };
+
+/// What lies behind a picture. With `NoWorld` that is black, and only the screen pass follows.
+enum class Backdrop { Sky, Transparent, NoWorld };
+
+struct DrawStats {
+    int draws = 0;
+    int triangles = 0;
+};
+
+/// The drawing back end. It draws what it is told, in that order.
+class GraphicsDevice {
+public:
+    virtual ~GraphicsDevice() = default;
+
+    virtual void Begin(const View& view, const Lighting& lighting, Backdrop backdrop) = 0;
+    virtual void BeginPass(Pass pass) = 0;
+    virtual void DrawMesh(const MeshData& mesh, const MeshPart& part, std::span<const Mat4> pose,
+                          const Material* material) = 0;
+    virtual void DrawQuads(const QuadList& quads, const Mat4& transform) = 0;
+    virtual void DrawSky() = 0;
+    virtual void End() = 0;
+
+    /// The picture that was ended last.
+    virtual Bitmap ReadPixels() = 0;
+    /// Shows that picture in the window.
+    virtual void Present() = 0;
+};
+
+}

@@ -1,0 +1,10 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/render/LiveList.h"
+
+namespace Platform {
+
+void Renderer::OnEnable() { LiveList<Renderer>::Add(this); }
+void Renderer::OnDisable() { LiveList<Renderer>::Remove(this); }
+
+}

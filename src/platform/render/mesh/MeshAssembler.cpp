@@ -1,0 +1,124 @@
+#include "platform/render/mesh/MeshAssembler.h"
+
+#include <algorithm>
+
+namespace Platform {
+namespace {
+
+/// What full occlusion takes away: more blue than red, so that shade is warm and never grey.
+constexpr Vec3 SHADE{0.84F, 1, 1.08F};
+constexpr float SMALLEST_AREA = 1e-9F;
+
+Bounds Extent(const Shape& shape) {
+    Bounds bounds{shape.points.front().position, shape.points.front().position};
+    for (const Shape::Point& point : shape.points) bounds.Include(point.position);
+    return bounds;
+}
+
+Vec2 PatternCoordinates(const Pattern& pattern, const Shape::Point& point) {
+    const Vec3 p = point.position, n = point.normal;
+    const Vec2 metres =
+        std::abs(n.y) > 0.7F ? Vec2(p.x, p.z) : Vec2(glm::dot(Vec2(p.x, p.z), glm::normalize(Vec2(-n.z, n.x))), p.y);
+    const float sine = std::sin(glm::radians(pattern.degrees)), cosine = std::cos(glm::radians(pattern.degrees));
+    return Vec2(metres.x * cosine + metres.y * sine, metres.y * cosine - metres.x * sine) / pattern.cell;
+}
+
+MeshPart PartFor(const MeshAssembler::Coat& coat) {
+    const auto seeThrough = [](Color color) { return color.a < 1; };
+    const bool blended =
+        seeThrough(coat.paint.bottom) || seeThrough(coat.paint.top) || std::ranges::any_of(coat.colors, seeThrough);
+    return {coat.decal ? MeshLayer::Decal : blended ? MeshLayer::Blended : MeshLayer::Solid, coat.paint.pattern};
+}
+
+void AppendTriangles(const Shape& shape, uint32_t firstVertex, std::vector<uint32_t>& indices) {
+    for (size_t i = 0; i + 2 < shape.indices.size(); i += 3) {
+        uint32_t a = shape.indices[i], b = shape.indices[i + 1], c = shape.indices[i + 2];
+        const auto& points = shape.points;
+        const Vec3 face = glm::cross(points[b].position - points[a].position, points[c].position - points[a].position);
+        const float longest = std::max(glm::distance(points[b].position, points[a].position),
+                                       glm::distance(points[c].position, points[a].position));
+        // Rounding leaves hairlines where points were meant to coincide.
+        if (!(glm::length(face) > SMALLEST_AREA + longest * 1e-6F)) continue;
+        if (glm::dot(face, points[a].normal + points[b].normal + points[c].normal) < 0) std::swap(b, c);
+        indices.insert(indices.end(), {firstVertex + a, firstVertex + b, firstVertex + c});
+    }
+}
+
+}
+
+void MeshAssembler::Add(Shape shape, const Mat4& toMesh, Coat coat) {
+    if (shape.points.empty() || glm::determinant(toMesh) == 0) return;
+    const glm::mat3 normalsToMesh = glm::transpose(glm::inverse(glm::mat3(toMesh)));
+    for (Shape::Point& point : shape.points) {
+        point.position = Vec3(toMesh * Vec4(point.position, 1));
+        point.normal = glm::normalize(normalsToMesh * point.normal);
+    }
+    _pieces.push_back({std::move(shape), std::move(coat)});
+}
+
+void MeshAssembler::AddSheet(Vec2 size, const Mat4& toMesh, Coat coat) {
+    const Sheet sheet{.corner = Vec3(toMesh * Vec4(-size / 2.0F, 0, 1)),
+                      .across = Vec3(toMesh[0]) * size.x,
+                      .up = Vec3(toMesh[1]) * size.y,
+                      .normal = -glm::normalize(Vec3(toMesh[2]))};
+    _sheets.emplace_back(sheet, std::move(coat));
+}
+
+void MeshAssembler::EnableBaking(float darkness, float spacing) { _baking = {darkness, spacing}; }
+
+void MeshAssembler::AppendVertices(const Piece& piece, MeshData& mesh) const {
+    const Paint& paint = piece.coat.paint;
+    const auto [min, max] = Extent(piece.shape);
+    if (mesh.vertices.empty()) mesh.bounds = {min, max};
+    mesh.bounds.Include(min);
+    mesh.bounds.Include(max);
+    const LightBaker baker = _baking && paint.glow < 1 ? _baker.Around(min, max) : LightBaker();
+    const float darkness = _baking ? _baking->darkness * (1 - paint.glow) : 0;
+
+    for (size_t i = 0; i < piece.shape.points.size(); ++i) {
+        const Shape::Point& point = piece.shape.points[i];
+        const float height = InverseLerp(min.y, max.y, point.position.y);
+        const Color color = i < piece.coat.colors.size() ? piece.coat.colors[i] : Lerp(paint.bottom, paint.top, height);
+        const auto [occlusion, lamplight] = baker.At(point.position, point.normal);
+        const Vec3 shade = 1.0F - SHADE * occlusion * darkness;
+        mesh.vertices.push_back(
+            {.position = point.position,
+             .normal = point.normal,
+             .uv = paint.pattern ? PatternCoordinates(*paint.pattern, point) : point.uv,
+             .color = Pixel::From({color.r * shade.x, color.g * shade.y, color.b * shade.z, color.a}),
+             .light = Pixel::From({lamplight.x, lamplight.y, lamplight.z, paint.glow}),
+             .joint = static_cast<float>(piece.coat.joint)});
+    }
+}
+
+std::shared_ptr<const MeshData> MeshAssembler::Finish() {
+    // Floors and walls come last, so that the furniture in front of them has already hidden its share.
+    for (auto& [sheet, coat] : _sheets) {
+        const bool baked = _baking && coat.paint.glow < 1 && PartFor(coat).layer == MeshLayer::Solid;
+        _pieces.push_back({baked ? sheet.Cut(&_baker, _baking->spacing) : sheet.Cut(nullptr, 0), std::move(coat)});
+    }
+    _sheets.clear();
+
+    const auto mesh = std::make_shared<MeshData>();
+    std::vector<std::pair<MeshPart, std::vector<uint32_t>>> parts;
+    for (const Piece& piece : _pieces) {
+        const MeshPart wanted = PartFor(piece.coat);
+        auto part = std::ranges::find_if(parts, [&](const auto& entry) {
+            return entry.first.layer == wanted.layer && entry.first.pattern == wanted.pattern;
+        });
+        if (part == parts.end()) part = parts.insert(part, {wanted, {}});
+        AppendTriangles(piece.shape, static_cast<uint32_t>(mesh->vertices.size()), part->second);
+        AppendVertices(piece, *mesh);
+    }
+
+    for (auto& [part, indices] : parts) {
+        part.firstIndex = static_cast<int>(mesh->indices.size());
+        part.indexCount = static_cast<int>(indices.size());
+        mesh->indices.insert(mesh->indices.end(), indices.begin(), indices.end());
+        mesh->parts.push_back(part);
+    }
+    mesh->vertices.shrink_to_fit();
+    return mesh;
+}
+
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Platform {
+
+/// Where the game is shown. While it exists it keeps `Screen` true and, if it can draw, lends `Graphics` its device.
+class Window {
+public:
+    struct Options {
+        int width = 1280;
+        int height = 720;
+        /// Draws the same pixels with no display.
+        bool offscreen = false;
+    };
+
+    /// Throws `std::runtime_error`, with one line that tells the player what is missing.
+    static std::unique_ptr<Window> Open(const Options& options);
+    /// Has a size, and neither pixels nor events.
+    static std::unique_ptr<Window> Quiet(int width, int height);
+
+    virtual ~Window() = default;
+
+    /// Once before each frame, also while paused. Hands the player's input on; minimising pauses the
+    /// `Application` and closing asks it to quit.
+    virtual void PumpEvents() = 0;
+    /// Sleeps until there is an event, or for that long.
+    virtual void WaitForEvents(double seconds) = 0;
+    virtual void Resize(int width, int height) = 0;
+};
+
+}
