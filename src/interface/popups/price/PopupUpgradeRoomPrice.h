@@ -1,0 +1,34 @@
+#pragma once
+
+#include "interface/popups/price/PopupBehaviour_UpgradeRoomPrice.h"
+#include "interface/popups/price/PopupData_UpgradeRoomPrice.h"
+#include "state/popups/PopupBase.h"
+
+namespace Orvanstead {
+
+/// Sets the price of a room or an amenity, in half-dollar steps. Passing the highest price it has ever had costs
+/// energy.
+class PopupUpgradeRoomPrice final : public PopupBase<PopupBehaviour_UpgradeRoomPrice, PopupData_UpgradeRoomPrice> {
+private:
+    void OnRefresh() override;
+    void OnEvent(EEvent eventType, const Boxed& param) override;
+
+    void Open(int id, float originPrice, float priceMin, float priceMax, float highestEver);
+    void OnPriceSliderValueChanged(float value);
+    void OnClickPricePlusBtn();
+    void OnClickPriceMinusBtn();
+    void StepPrice(float step);
+    void OnClickSetPriceBtn(const TemptClose& press);
+    bool HasEnoughEnergy() const { return !_checkValidation || _checkValidation(_neededEnergy); }
+
+    std::function<bool(int)> _checkValidation;
+    float _originPrice = 0;
+    float _curPrice = 0;
+    float _priceMin = 0;
+    float _priceMax = 0;
+    /// The highest price ever set.
+    float _maxPrice = 0;
+    int _neededEnergy = 0;
+};
+
+}
