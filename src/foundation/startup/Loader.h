@@ -9,7 +9,7 @@
 
 namespace Platform {
 class Animator;
-class CanvasGroup;
+class GroupFader;
 class CanvasScaler;
 class Image;
 class RectTransform;
@@ -29,11 +29,11 @@ public:
         std::vector<Ref<Image>> subLogos;
     };
     struct LogoQuillfernOnly {
-        Ref<CanvasGroup> canvasGroup;
+        Ref<GroupFader> canvasGroup;
         LogoInfo quillfern;
     };
     struct LogoWithPartner {
-        Ref<CanvasGroup> canvasGroup;
+        Ref<GroupFader> canvasGroup;
         LogoInfo quillfern;
         LogoInfo partner;
     };
@@ -67,7 +67,7 @@ public:
 
 private:
     struct Logo {
-        Ref<CanvasGroup> canvasGroup;
+        Ref<GroupFader> canvasGroup;
         std::vector<Ref<Animator>> animators;
     };
 
@@ -79,7 +79,7 @@ private:
     Routine Start();
     void FitLandscape();
     Logo ChooseLogo();
-    Routine CO_Loading(Ref<CanvasGroup> logoCanvasGroup, std::vector<Ref<Animator>> animators);
+    Routine CO_Loading(Ref<GroupFader> logoCanvasGroup, std::vector<Ref<Animator>> animators);
     void ShowBar();
     void AfterProc();
 

@@ -6,7 +6,7 @@
 #include "player/joystick/IPlayableCharacter.h"
 
 namespace Platform {
-class CanvasGroup;
+class GroupFader;
 class RectTransform;
 }
 
@@ -23,7 +23,7 @@ public:
         /// The dead zone and the full deflection, in the base's own units.
         float conditionRadius = 15;
         float limitRadius = 120;
-        Ref<CanvasGroup> group = {};
+        Ref<GroupFader> group = {};
         Ref<RectTransform> viewport = {};
         /// Where the base rests.
         Ref<RectTransform> defaultRoot = {};

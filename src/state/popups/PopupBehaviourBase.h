@@ -11,7 +11,7 @@ namespace Platform {
 class Button;
 class Camera;
 class Canvas;
-class CanvasGroup;
+class GroupFader;
 }
 
 namespace Orvanstead {
@@ -20,7 +20,7 @@ namespace Orvanstead {
 struct PopupFrame {
     Ref<Canvas> canvas;
     /// Blocks all the controls while the popup hides.
-    Ref<CanvasGroup> canvasGroup;
+    Ref<GroupFader> canvasGroup;
     RenderInfoGroup renderInfoGroup;
 };
 

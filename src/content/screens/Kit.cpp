@@ -1,0 +1,94 @@
+#include "content/screens/Kit.h"
+
+#include <algorithm>
+
+#include "content/screens/Shapes.h"
+
+namespace Orvanstead::Content::Kit {
+namespace {
+
+Image& Sliced(Object& object, const Sprite& shape, Color color, float radius, bool stopsFingers) {
+    return object.Add<Image>(
+        {.sprite = shape, .color = color, .borderScale = radius / Shapes::RADIUS, .raycastTarget = stopsFingers});
+}
+
+}
+
+RectLayout Row(float fromTop, float height, float margin) {
+    return {Anchor::TopLeft, Anchor::TopRight, Anchor::Top, {0, -fromTop}, {-2 * margin, height}};
+}
+
+Object& Group(Object& parent, std::string name, const RectLayout& layout) {
+    return RectTransform::AddChild(parent, std::move(name), layout).GetObject();
+}
+
+Image& Patch(Object& parent, std::string name, const RectLayout& layout, Color color, float radius) {
+    return Sliced(Group(parent, std::move(name), layout), Shapes::Rounded(), color, radius, false);
+}
+
+Object& Panel(Object& parent, std::string name, const RectLayout& layout, Color color, float radius) {
+    Object& panel = Group(parent, std::move(name), layout);
+    const float spread = Shapes::SHADOW_SPREAD * radius / Shapes::RADIUS;
+    RectLayout below = RectLayout::Fill(-spread);
+    below.position.y = -spread / 3;
+    Sliced(Group(panel, "Shadow", below), Shapes::Shadow(), Palette::NAVY.WithAlpha(0.4F), radius, false);
+    Sliced(Group(panel, "Ground"), Shapes::Rounded(), color, radius, true);
+    return panel;
+}
+
+Image& Picture(Object& parent, std::string name, const RectLayout& layout, const Sprite& sprite, Color tint) {
+    return Group(parent, std::move(name), layout)
+        .Add<Image>({.sprite = sprite, .color = tint, .preserveAspect = true, .raycastTarget = false});
+}
+
+Image& Icon(Object& parent, std::string name, const RectLayout& layout, std::string_view path, Color tint) {
+    return Picture(parent, std::move(name), layout, Sprite::Load(path), tint);
+}
+
+Label& Text(Object& parent, std::string name, const RectLayout& layout, std::string text, const TextStyle& style) {
+    return Group(parent, std::move(name), layout)
+        .Add<Label>({.text = std::move(text),
+                     .fontSize = style.size,
+                     .color = style.color,
+                     .alignment = style.alignment,
+                     .minFontSize = std::min(style.size, SMALLEST_TEXT),
+                     .effect = style.effect});
+}
+
+ButtonParts PushButton(Object& parent, std::string name, const RectLayout& layout, const ButtonLook& look) {
+    constexpr float PADDING = 10;
+    constexpr float ICON_BESIDE_TEXT = 40;
+
+    Object& object = Group(parent, std::move(name), layout);
+    Image& key = Sliced(object, Shapes::Key(), look.color, look.radius, true);
+    Object& face = Group(object, "Face", Inset(0, Shapes::LIP * look.radius / Shapes::RADIUS, 0, 0));
+    ButtonParts parts{object.Add<Button>(), key, face};
+
+    const bool hasIcon = !look.icon.empty();
+    if (hasIcon) {
+        const RectLayout place = look.text.empty() ? RectLayout::Between(Vec2(0.2F), Vec2(0.8F))
+                                                   : At(Anchor::Left, {PADDING + 4, 0}, Vec2(ICON_BESIDE_TEXT));
+        parts.icon = Icon(face, "Icon", place, look.icon, look.ink);
+    }
+    if (!look.text.empty()) {
+        const TextEffect relief{.shadow = look.ink == Color::White() ? look.color.Shaded(0.6F) : Color::Clear()};
+        parts.label = Text(face, "Text", Inset(PADDING + (hasIcon ? ICON_BESIDE_TEXT + 4 : 0), 0, PADDING, 0),
+                           look.text, {.size = look.textSize, .color = look.ink, .effect = relief});
+    }
+    return parts;
+}
+
+Button& CloseButton(Object& panel, std::string name) {
+    const RectLayout corner = At(Anchor::TopRight, {-12, -12}, {SMALLEST_TARGET, SMALLEST_TARGET + 6});
+    return PushButton(panel, std::move(name), corner, {.color = CLOSE, .icon = "Icons/Close", .radius = 28}).button;
+}
+
+Image& Gauge(Object& parent, std::string name, const RectLayout& layout, Color fill, Color track) {
+    constexpr float RIM = 3;
+    Object& object = Group(parent, name + "Track", layout);
+    const float radius = object.Get<RectTransform>()->Size().y / 2;
+    Sliced(object, Shapes::Rounded(), track, radius, false);
+    return Patch(object, std::move(name), RectLayout::Fill(RIM), fill, radius - RIM);
+}
+
+}

@@ -1,0 +1,59 @@
+#include "content/screens/PopupKit.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GroupFader.h"
+
+namespace Orvanstead::Content::Kit {
+namespace {
+
+AppearAnim_Animator Appear(const PopupParts& popup, const Action<float>& moveBody) {
+    constexpr const char* PARAMETER = "IsShow";
+    const Ref<GroupFader> fader = popup.frame.canvasGroup;
+    const auto pose = [fader, moveBody](float amount) {
+        fader->SetAlpha(Eased(Ease::OutQuad, amount));
+        moveBody(Eased(Ease::OutBack, amount));
+    };
+    auto& animator = fader->GetObject().Add<Animator>({.rewindsWhenDisabled = true});
+    animator.AddSwitch({.parameter = PARAMETER, .duration = APPEAR_SECONDS, .ease = Ease::Linear, .pose = pose});
+    return AppearAnim_Animator({animator, PARAMETER, APPEAR_SECONDS, APPEAR_SECONDS});
+}
+
+}
+
+PopupParts Popup(Object& root, const PopupOptions& options) {
+    const PopupFrame frame{Canvas::OnScreen(root), root.Add<GroupFader>()};
+    Ref<Button> blind;
+    if (options.blind) {
+        Object& backdrop = Group(root, "_btnBlind");
+        backdrop.Add<Image>({.color = Palette::NAVY.WithAlpha(0.55F)});
+        blind = backdrop.Add<Button>({.pressedScale = 1});
+    }
+    return {frame, Group(Group(root, "SafeArea"), "Body", options.layout), blind};
+}
+
+Label& TitledPanel(Object& body, std::string title, std::string_view icon) {
+    constexpr float RADIUS = 28;
+    Object& panel = Panel(body, "Panel", RectLayout::Fill(), Palette::CREAM, RADIUS);
+    Object& band = Patch(panel, "Band", Row(0, TITLE_BAND), Palette::TEAL, RADIUS).GetObject();
+    Group(band, "Foot", Row(TITLE_BAND - RADIUS, RADIUS)).Add<Image>({.color = Palette::TEAL});
+    Group(band, "Trim", Row(TITLE_BAND - 5, 5)).Add<Image>({.color = Palette::BRASS});
+    Icon(band, "Icon", At(Anchor::Left, {22, 2}, Vec2(56)), icon);
+    return Text(band, "Title", Inset(92, 5, 92, 0), std::move(title),
+                {.size = TITLE_TEXT, .color = Color::White(), .alignment = Alignment::Left});
+}
+
+AppearAnim_Animator PopIn(const PopupParts& popup) {
+    return Appear(popup, [body = Ref<Object>(popup.body)](float amount) {
+        body->SetLocalScale(Vec3(LerpUnclamped(0.82F, 1.0F, amount)));
+    });
+}
+
+AppearAnim_Animator SlideIn(const PopupParts& popup, Vec2 offset) {
+    const Ref<RectTransform> body = popup.body.Get<RectTransform>();
+    return Appear(popup, [body, offset, home = body->AnchoredPosition()](float amount) {
+        body->SetAnchoredPosition(home + offset * (1 - amount));
+    });
+}
+
+}
