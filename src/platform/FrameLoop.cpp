@@ -3,6 +3,10 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/RoutineTask.h"
 #include "platform/core/Time.h"
+#include "platform/animation/Animated.h"
+#include "platform/animation/Tween.h"
+#include "platform/navigation/NavAgent.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/BehaviourSchedule.h"
 #include "platform/scene/Scenes.h"
@@ -19,6 +23,10 @@ void FrameLoop::Tick() {
     BehaviourSchedule::RunUpdates();
     RoutineTask::Resume(RoutinePhase::Update);
 
+    NavAgent::StepAll();
+    Animated::StepAll();
+    Tween::StepAll();
+
     BehaviourSchedule::RunLateUpdates();
     AudioSystem::Tick();
 
@@ -31,6 +39,7 @@ void FrameLoop::Tick() {
 
 void FrameLoop::FixedStep() {
     BehaviourSchedule::RunFixedUpdates();
+    Physics::Step();
     RoutineTask::Resume(RoutinePhase::FixedStep);
 }
 

@@ -56,6 +56,8 @@ protected:
 private:
     enum class Walk { None, Pending, Underway, Arrived };
 
+    void Locate();
+    void StandStill();
     void Step(float delta);
     bool KeepPlanFresh();
     float WantedSidestep() const;

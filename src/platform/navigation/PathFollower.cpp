@@ -34,8 +34,10 @@ bool PathFollower::Plan(Vec3 from, Vec3 target) {
 
 bool PathFollower::IsOutdated() const { return _meshVersion != TiledMesh::Instance().Version(); }
 
-Vec3 PathFollower::Heading() const {
-    return HasArrived() ? Vec3(0) : Normalized(Flattened(_corners.front() - _position));
+Vec3 PathFollower::Heading(float sidestep) const {
+    if (HasArrived()) return Vec3(0);
+    const Vec3 ahead = Flattened(_corners.front() - _position);
+    return Normalized(ahead + Cross(UP, ahead) * sidestep);
 }
 
 float PathFollower::Remaining() const {
@@ -61,10 +63,7 @@ void PathFollower::Advance(float distance, float sidestep) {
 
 void PathFollower::Stride(float length, float sidestep) {
     TiledMesh& mesh = TiledMesh::Instance();
-    const Vec3 heading = Heading();
-    const Vec3 right(heading.z, 0, -heading.x);
-    const Vec3 from = _position;
-    const Vec3 wanted = from + Normalized(heading + right * sidestep) * length;
+    const Vec3 wanted = _position + Heading(sidestep) * length;
     _corridor.movePosition(&wanted.x, &mesh.Query(), &mesh.Filter());
     std::copy_n(_corridor.getPos(), 3, &_position.x);
     // A sidestep may have put a wall between here and the corner that was in sight.

@@ -23,8 +23,8 @@ public:
     void Advance(float distance, float sidestep);
 
     Vec3 Position() const { return _position; }
-    /// The level direction to the next corner.
-    Vec3 Heading() const;
+    /// The level direction to the next corner, less the sidestep.
+    Vec3 Heading(float sidestep = 0) const;
     float Remaining() const;
     bool HasArrived() const { return _corners.empty(); }
 

@@ -19,8 +19,8 @@ constexpr std::array SEARCH_RADII = {0.5F, 2.0F, 8.0F, 32.0F};
 
 TiledMesh& TiledMesh::Instance() {
     // Never destroyed: sources may still leave it while the process ends.
-    static TiledMesh* const INSTANCE = new TiledMesh;
-    return *INSTANCE;
+    static auto& instance = *new TiledMesh;
+    return instance;
 }
 
 TiledMesh::TiledMesh() {
@@ -99,7 +99,8 @@ std::optional<TiledMesh::Route> TiledMesh::Plan(Vec3 from, Vec3 to) const {
     if (count == 0) return std::nullopt;
 
     Route route{{polygons.begin(), polygons.begin() + count}, start->point, end->point};
-    if (route.polygons.back() != end->polygon) {
+    route.isComplete = route.polygons.back() == end->polygon;
+    if (!route.isComplete) {
         _query.closestPointOnPoly(route.polygons.back(), &end->point.x, &route.end.x, nullptr);
     }
     return route;

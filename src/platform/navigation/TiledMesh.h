@@ -29,6 +29,7 @@ public:
         Vec3 start{0};
         /// As near to the target as one can get.
         Vec3 end{0};
+        bool isComplete = false;
     };
 
     static TiledMesh& Instance();

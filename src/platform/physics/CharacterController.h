@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/physics/Collider.h"
 
 namespace Platform {
@@ -24,7 +22,11 @@ public:
     bool IsGrounded() const { return _isGrounded; }
 
 private:
-    bool PushOut(PlacedShape& capsule, const std::vector<PlacedShape>& solids) const;
+    /// False when the capsule could not be got clear of everything.
+    bool PushOut(PlacedShape& capsule);
+    bool Fits(Vec3 center) const;
+    bool IsFooting(const PlacedShape& capsule, const Separation& contact) const;
+    Vec3 WayOut(const PlacedShape& capsule, const Separation& contact) const;
 
     float _stepHeight;
     bool _isGrounded = false;

@@ -37,6 +37,8 @@ private:
     struct Motion;
 
     void Refresh();
+    /// Starts anew from wherever someone else has put the object.
+    void FollowIfMoved();
 
     Setup _setup;
     std::unique_ptr<Motion> _motion;

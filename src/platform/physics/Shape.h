@@ -14,6 +14,8 @@ struct Shape {
     static Shape Sphere(float radius) { return {Vec3(0), radius}; }
     /// Upright; `height` is from tip to tip.
     static Shape Capsule(float radius, float height);
+
+    bool operator==(const Shape&) const = default;
 };
 
 /// A shape at its place in the world.
