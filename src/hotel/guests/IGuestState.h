@@ -1,0 +1,18 @@
+#pragma once
+
+#include "foundation/Namespaces.h"
+#include "platform/core/Tracked.h"
+
+namespace Orvanstead {
+
+class GuestBase;
+
+/// One stage of a guest's visit. Each transition makes a new one, and callbacks bound to it end when it is replaced.
+class IGuestState : public Tracked {
+public:
+    virtual void Enter(GuestBase& guest) = 0;
+    virtual void Update(GuestBase& /*guest*/) {}
+    virtual void Exit(GuestBase& /*guest*/) {}
+};
+
+}
