@@ -37,7 +37,7 @@ public:
     void Release();
     void RefreshCanvas(const Ref<Camera>& uiCam, int sortingOrder);
 
-    /// False without a canvas group.
+    /// False without a group fader.
     bool Interactable() const;
     void SetInteractable(bool isInteractable);
     virtual void SetActive(bool active) { GetObject().SetActive(active); }

@@ -32,7 +32,7 @@ public:
     void RefreshCanvas(const Ref<Camera>& uiCam, int sortingOrder) final;
 
     using IPopup::Show;
-    /// While the popup is showing this only adds `onHide`.
+    /// While the popup is showing this only takes the callbacks. Without a template it warns and shows nothing.
     void Show(const Action<>& onShow, const Action<>& onHide) final;
     void Hide() final;
     /// Runs `action` once when the popup has hidden, after its data's `OnHide`; at once when it is not showing.
