@@ -6,6 +6,7 @@
 
 namespace Platform {
 
+class Canvas;
 class Object;
 
 /// What faders, masks and widgets have done to an object of a canvas, from above it and on it.
@@ -15,13 +16,18 @@ struct Appearance {
     /// This parent's appearance, carried on to one of its children.
     Appearance Entering(const Object& child) const;
 
+    /// The nearest one; none outside every canvas.
+    const Canvas* canvas = nullptr;
+    /// Into the space in which that canvas paints: pixels on the screen, its own units in the world.
+    Mat4 worldToPaint{1};
+
     float alpha = 1;
     bool isInteractable = true;
     bool blocksRaycasts = true;
     bool isGreyed = false;
-    /// In world x and y.
+    /// In the paint space.
     std::optional<Rect> clip;
-    /// A pressed button is drawn smaller but is hit as before: world points are scaled, then moved.
+    /// A pressed button is drawn smaller but is hit as before: points of the paint space are scaled, then moved.
     float dipScale = 1;
     Vec3 dipOffset{0};
 };

@@ -1,18 +1,20 @@
 #pragma once
 
 #include "platform/render/QuadList.h"
+#include "platform/ui/Appearance.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Platform {
 
 class Camera;
+class DrawQueue;
 
 /// Shows the graphics below it: a parent behind its children, an earlier sibling behind a later one.
 ///
 /// On the screen, world positions are screen pixels, with a camera or without: `Position()` of anything on the
 /// canvas is a screen point, and `InverseTransformPoint({screenPoint, 0})` is that point in a rectangle's own space.
 /// A canvas inside another keeps its place and its faders, but is sorted by its own order.
-class Canvas final : public Component {
+class Canvas final : public Component, public IAppearanceModifier {
 public:
     /// The screen's short side, in the units of a canvas on it.
     static constexpr float SHORT_SIDE = 720;
@@ -46,8 +48,15 @@ public:
     Ref<Platform::Camera> Camera() const { return _camera; }
     void SetCamera(Ref<Platform::Camera> camera) { _camera = std::move(camera); }
 
-    /// What it shows now, in world space.
-    const QuadList& Paint();
+    /// Calls `visit(object, appearance)` for this canvas's active objects, back to front. Where that gives false, the
+    /// object's children are skipped.
+    template <class Visitor>
+    void Walk(Visitor visit) const {
+        WalkFrom(GetObject(), Appearance::Of(GetObject()), visit);
+    }
+
+    void Submit(DrawQueue& queue);
+    void Modify(Appearance& appearance) const override;
 
 protected:
     void OnEnable() override;
@@ -55,7 +64,18 @@ protected:
     void OnParentChanged() override;
 
 private:
+    template <class Visitor>
+    void WalkFrom(Object& object, const Appearance& appearance, Visitor& visit) const {
+        if (appearance.canvas != this || !visit(object, appearance)) return;
+        for (int i = 0; i < object.ChildCount(); ++i) {
+            Object& child = object.Child(i);
+            if (child.IsActiveSelf()) WalkFrom(child, appearance.Entering(child), visit);
+        }
+    }
+
     Ref<Canvas> Outer() const;
+    void Paint();
+    void SubmitToWorld(DrawQueue& queue);
     void Fit();
     void List();
     void Unlist();

@@ -1,5 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
+#include "platform/ui/layout/Layout.h"
+
 namespace Platform {
 
 RectTransform& RectTransform::Place(Object& object, const RectLayout& layout) {
@@ -59,6 +61,7 @@ void RectTransform::Refresh(Vec2 anchoredPosition) {
     for (int i = 0; i < object.ChildCount(); ++i) {
         if (const auto child = object.Child(i).Get<RectTransform>()) child->Refresh(child->AnchoredPosition());
     }
+    Platform::Layout::Invalidate(object);
     OnResized();
 }
 

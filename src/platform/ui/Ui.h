@@ -1,11 +1,17 @@
 #pragma once
 
-/// The toolkit's two steps in a frame.
-namespace Platform::Ui {
+namespace Platform {
+
+class DrawQueue;
+
+/// The toolkit's steps in a frame.
+namespace Ui {
 
 /// Takes in the frame's input and delivers it.
 void BeginFrame();
-/// Lays out what has changed, ahead of drawing.
+/// Lays out what has changed.
 void EndFrame();
+void Draw(DrawQueue& queue);
 
+}
 }
