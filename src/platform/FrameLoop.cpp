@@ -1,21 +1,24 @@
 #include "platform/FrameLoop.h"
 
+#include "platform/animation/Animated.h"
+#include "platform/animation/Tween.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/RoutineTask.h"
 #include "platform/core/Time.h"
-#include "platform/animation/Animated.h"
-#include "platform/animation/Tween.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/BehaviourSchedule.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Ui.h"
+#include "platform/ui/layout/Layout.h"
 
 namespace Platform {
 
 void FrameLoop::Tick() {
     Time::BeginFrame();
+    Ui::BeginFrame();
 
     while (Time::BeginFixedStep()) FixedStep();
 
@@ -30,6 +33,7 @@ void FrameLoop::Tick() {
     BehaviourSchedule::RunLateUpdates();
     AudioSystem::Tick();
 
+    Layout::Flush();
     Graphics::DrawFrame();
 
     RoutineTask::Resume(RoutinePhase::EndOfFrame);

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/core/Log.h"
 #include "platform/render/DrawQueue.h"
+#include "platform/render/Graphics.h"
 #include "platform/system/Screen.h"
 #include "platform/ui/CanvasPainter.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/layout/Layout.h"
 
 namespace Platform {
 namespace {
@@ -14,6 +17,13 @@ namespace {
 std::vector<Canvas*>& Listed(Canvas::Space space) {
     static std::array<std::vector<Canvas*>, 2> lists;
     return lists[static_cast<std::size_t>(space)];
+}
+
+void SubmitAll(DrawQueue& queue) {
+    Layout::Flush();
+    for (const Canvas::Space space : {Canvas::Space::World, Canvas::Space::Screen}) {
+        for (Canvas* const canvas : Listed(space)) Log::Guard([&] { canvas->Submit(queue); });
+    }
 }
 
 }
@@ -127,6 +137,9 @@ void Canvas::Fit() {
 }
 
 void Canvas::List() {
+    static bool isSubscribed = false;
+    if (!std::exchange(isSubscribed, true)) Graphics::OnDraw.Add(SubmitAll);
+
     auto& listed = Listed(_space);
     listed.insert(std::ranges::upper_bound(listed, _sortingOrder, {}, &Canvas::SortingOrder), this);
 }

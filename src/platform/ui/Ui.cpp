@@ -4,7 +4,6 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/layout/Layout.h"
 
 namespace Platform::Ui {
 
@@ -12,15 +11,6 @@ void BeginFrame() {
     Canvas::FollowScreenSize();
     Input::BeginFrame();
     if (const Ref<EventSystem> events = EventSystem::Current()) Log::Guard([&] { events->Dispatch(); });
-}
-
-void EndFrame() { Layout::Flush(); }
-
-void Draw(DrawQueue& queue) {
-    Layout::Flush();
-    for (const Canvas::Space space : {Canvas::Space::World, Canvas::Space::Screen}) {
-        for (Canvas* const canvas : Canvas::All(space)) Log::Guard([&] { canvas->Submit(queue); });
-    }
 }
 
 }

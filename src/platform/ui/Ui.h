@@ -1,17 +1,8 @@
 #pragma once
 
-namespace Platform {
+namespace Platform::Ui {
 
-class DrawQueue;
-
-/// The toolkit's steps in a frame.
-namespace Ui {
-
-/// Takes in the frame's input and delivers it.
+/// Follows the screen's size, takes in the frame's input and delivers it.
 void BeginFrame();
-/// Lays out what has changed.
-void EndFrame();
-void Draw(DrawQueue& queue);
 
-}
 }

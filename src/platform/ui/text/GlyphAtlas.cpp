@@ -1,6 +1,7 @@
 #include "platform/ui/text/GlyphAtlas.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/render/Texture.h"
 #include "platform/ui/text/DistanceField.h"
