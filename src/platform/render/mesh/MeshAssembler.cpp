@@ -20,7 +20,8 @@ Vec2 PatternCoordinates(const Pattern& pattern, const Shape::Point& point) {
     const Vec2 metres =
         std::abs(n.y) > 0.7F ? Vec2(p.x, p.z) : Vec2(glm::dot(Vec2(p.x, p.z), glm::normalize(Vec2(-n.z, n.x))), p.y);
     const float sine = std::sin(glm::radians(pattern.degrees)), cosine = std::cos(glm::radians(pattern.degrees));
-    return Vec2(metres.x * cosine + metres.y * sine, metres.y * cosine - metres.x * sine) / pattern.cell;
+    const Vec2 cells = Vec2(metres.x * cosine + metres.y * sine, metres.y * cosine - metres.x * sine) / pattern.cell;
+    return {cells.x, std::isinf(pattern.cell.y) ? 0.5F : cells.y};
 }
 
 MeshPart PartFor(const MeshAssembler::Coat& coat) {

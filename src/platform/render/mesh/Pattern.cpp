@@ -29,8 +29,7 @@ Pattern Pattern::Bricks(Color brick, Color mortar, Vec2 size) {
 }
 
 Pattern Pattern::Stripes(Color first, Color second, float width) {
-    constexpr float ENDLESS = 1000;
-    return {.first = first, .second = second, .cell = {width, ENDLESS}, .alternate = true};
+    return {.first = first, .second = second, .cell = {width, INFINITY}, .alternate = true};
 }
 
 Pattern Pattern::Dots(Color ground, Color ink, float spacing) {

@@ -13,7 +13,7 @@ struct Pattern {
     Color second{1, 1, 1, 1};
     /// The colour of the joints and dots.
     Color ink{0, 0, 0, 1};
-    /// In metres.
+    /// In metres. An infinite height makes stripes.
     Vec2 cell{0.5F};
     /// The widths of the joints between columns and between rows.
     Vec2 joint{0};

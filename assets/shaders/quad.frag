@@ -1,0 +1,21 @@
+in vec4 shade;
+in vec4 uvAndEdge;
+in vec4 insideMask;
+
+uniform sampler2D picture;
+
+out vec4 result;
+
+void main() {
+#if defined(DISTANCE_FIELD)
+    float depth = texture(picture, uvAndEdge.xy).a - uvAndEdge.z;
+    float blur = 0.7 * length(vec2(dFdx(depth), dFdy(depth))) + uvAndEdge.w + 0.002;
+    result = shade * smoothstep(-blur, blur, depth);
+#elif defined(TEXTURED)
+    // The bias keeps a shrunken icon crisp.
+    result = shade * texture(picture, uvAndEdge.xy, -0.5);
+#else
+    result = shade;
+#endif
+    if (any(lessThan(insideMask, vec4(0.0)))) result = vec4(0.0);
+}

@@ -1,0 +1,18 @@
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+layout(location = 3) in vec2 edgeAndSoftness;
+
+uniform mat4 toClip;
+uniform vec4 mask; // The lower left and upper right corners of what may show.
+
+out vec4 shade;
+out vec4 uvAndEdge;
+out vec4 insideMask;
+
+void main() {
+    gl_Position = toClip * vec4(position, 1.0);
+    shade = vec4(color.rgb * color.a, color.a);
+    uvAndEdge = vec4(uv, edgeAndSoftness);
+    insideMask = vec4(position.xy - mask.xy, mask.zw - position.xy);
+}

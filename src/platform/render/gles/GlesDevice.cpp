@@ -1,0 +1,194 @@
+#include "platform/render/gles/GlesDevice.h"
+
+#include <algorithm>
+
+#include "platform/core/Time.h"
+#include "platform/render/Lighting.h"
+#include "platform/render/Material.h"
+#include "platform/render/QuadList.h"
+#include "platform/render/mesh/MeshData.h"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace Platform {
+namespace {
+
+/// The screen's, and one for the pictures that are taken in between.
+constexpr size_t KEPT_TARGETS = 2;
+constexpr Rect EVERYWHERE{Vec2(-1e6F), Vec2(1e6F)};
+
+const std::string PATTERNED = "#define PATTERNED\n";
+const std::string TEXTURED = "#define TEXTURED\n";
+const std::string DISTANCE_FIELD = "#define DISTANCE_FIELD\n";
+
+ShaderProgram MeshProgram(int joints, const std::string& defines = "") {
+    return ShaderProgram("mesh", "#define JOINTS " + std::to_string(joints) + "\n" + defines);
+}
+
+/// Mesa's software renderer allocates and frees megabytes for each frame's triangles. If the heap returns them to
+/// the system each time, page faults make a triangle three times as dear.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int MEGABYTE = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 64 * MEGABYTE);
+    mallopt(M_MMAP_THRESHOLD, 2 * MEGABYTE);
+#endif
+}
+
+void Switch(GLenum capability, bool isOn) { isOn ? glEnable(capability) : glDisable(capability); }
+
+void DrawIndices(int first, int count) {
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(first * sizeof(uint32_t)));
+}
+
+void SetPattern(ShaderProgram& program, const Pattern& pattern) {
+    program.Set("first", pattern.first);
+    program.Set("second", pattern.second);
+    program.Set("ink", pattern.ink);
+    program.Set("widths", Vec4(pattern.joint / pattern.cell, pattern.dot / pattern.cell));
+    program.Set("rows", Vec2(pattern.stagger, pattern.alternate));
+}
+
+void SetMaterial(ShaderProgram& program, const Material& material, bool isTextured) {
+    const Vec2 scrolled(glm::fract(glm::dvec2(material.scroll) * Time::Now()));
+    program.Set("tint", Vec4(material.color.r, material.color.g, material.color.b, material.color.a));
+    program.Set("unlit", material.unlit ? 1.0F : 0.0F);
+    program.Set("uvTransform", isTextured ? Vec4(material.tiling, material.offset + scrolled) : Vec4(1, 1, 0, 0));
+}
+
+}
+
+GlesDevice::GlesDevice(std::function<void()> swap)
+    : _swap(std::move(swap)),
+      _meshPrograms{MeshProgram(1),          MeshProgram(1, PATTERNED),          MeshProgram(1, TEXTURED),
+                    MeshProgram(MAX_JOINTS), MeshProgram(MAX_JOINTS, PATTERNED), MeshProgram(MAX_JOINTS, TEXTURED)},
+      _quadPrograms{ShaderProgram("quad"), ShaderProgram("quad", TEXTURED), ShaderProgram("quad", DISTANCE_FIELD)} {
+    KeepFreedMemory();
+    glDisable(GL_DITHER);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glPolygonOffset(-1, -4);
+}
+
+void GlesDevice::Begin(const View& view, const Lighting& lighting, Backdrop backdrop) {
+    _size = view.size;
+    _toClip = view.WorldToClip();
+    _needsResolve = false;
+    ChooseTarget(static_cast<int>(_size.x), static_cast<int>(_size.y));
+    BeginPass(Pass::Solid);
+
+    if (backdrop == Backdrop::NoWorld) {
+        _targets.front().BindFlat();
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
+
+    _needsResolve = true;
+    _targets.front().BindSampled();
+    glClearColor(0, 0, 0, 0);
+    // The sky fills whatever stays empty, so under it the colours need no clearing.
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (backdrop == Backdrop::Sky ? 0 : GL_COLOR_BUFFER_BIT));
+    SetUpPrograms(view, lighting);
+}
+
+void GlesDevice::BeginPass(Pass pass) {
+    const bool isMask = pass == Pass::OutlineMask;
+    Switch(GL_DEPTH_TEST, !isMask && pass != Pass::Screen);
+    glDepthMask(pass == Pass::Solid);
+    glColorMask(!isMask, !isMask, !isMask, !isMask);
+    Switch(GL_BLEND, !isMask && pass != Pass::Solid && pass != Pass::Sky);
+    Switch(GL_POLYGON_OFFSET_FILL, pass == Pass::Decal || pass == Pass::Blended);
+    Switch(GL_STENCIL_TEST, isMask || pass == Pass::Outline);
+    glStencilFunc(isMask ? GL_ALWAYS : GL_NOTEQUAL, 1, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, isMask ? GL_REPLACE : GL_KEEP);
+    if (pass != Pass::Screen) return;
+
+    if (std::exchange(_needsResolve, false)) _targets.front().Resolve();
+    _toClip = Compose({-1, -1, 0}, NO_ROTATION, Vec3(2.0F / _size, 0));
+}
+
+void GlesDevice::DrawMesh(const MeshData& mesh, const MeshPart& part, std::span<const Mat4> pose,
+                          const Material* material) {
+    static const Material PLAIN;
+    const bool isTextured = material && material->texture && !part.pattern;
+    ShaderProgram& program = _meshPrograms[(pose.size() > 1 ? 3 : 0) + (part.pattern ? 1 : isTextured ? 2 : 0)];
+    program.Use();
+    program.Set("pose", pose);
+    program.Set("lastJoint", static_cast<int>(pose.size()) - 1);
+    SetMaterial(program, material ? *material : PLAIN, isTextured);
+    if (part.pattern) SetPattern(program, *part.pattern);
+    if (isTextured) _store.Bind(*material->texture.Texture());
+
+    glEnable(GL_CULL_FACE);
+    glFrontFace(glm::determinant(pose.front()) < 0 ? GL_CCW : GL_CW);
+    _store.Bind(mesh);
+    DrawIndices(part.firstIndex, part.indexCount);
+}
+
+void GlesDevice::DrawQuads(const QuadList& quads, const Mat4& transform) {
+    constexpr int INDICES_PER_QUAD = 6;
+    const Mat4 toClip = _toClip * transform;
+    glDisable(GL_CULL_FACE);
+    _store.Stream(quads.Vertices());
+    for (const auto& [style, firstQuad, quadCount] : quads.Batches()) {
+        const bool isPlain = !style.texture || style.texture == Texture::White();
+        ShaderProgram& program = _quadPrograms[isPlain ? 0 : style.distanceField ? 2 : 1];
+        program.Use();
+        program.Set("toClip", toClip);
+        const Rect mask = style.clip.value_or(EVERYWHERE);
+        program.Set("mask", Vec4(mask.min, mask.max));
+        if (!isPlain) _store.Bind(*style.texture);
+        DrawIndices(firstQuad * INDICES_PER_QUAD, quadCount * INDICES_PER_QUAD);
+    }
+}
+
+void GlesDevice::DrawSky() {
+    glDisable(GL_CULL_FACE);
+    _skyProgram.Use();
+    glBindVertexArray(_noVertices);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void GlesDevice::End() {
+    BeginPass(Pass::Screen);
+    _store.DropOrphans();
+}
+
+void GlesDevice::Present() {
+    _targets.front().CopyToWindow();
+    _swap();
+}
+
+void GlesDevice::ChooseTarget(int width, int height) {
+    const auto kept =
+        std::ranges::find_if(_targets, [&](const RenderTarget& target) { return target.HasSize(width, height); });
+    if (kept != _targets.end()) {
+        _targets.splice(_targets.begin(), _targets, kept);
+    } else {
+        if (_targets.size() == KEPT_TARGETS) _targets.pop_back();
+        _targets.emplace_front(width, height);
+    }
+    glViewport(0, 0, width, height);
+}
+
+void GlesDevice::SetUpPrograms(const View& view, const Lighting& lighting) {
+    for (ShaderProgram& program : _meshPrograms) {
+        program.Use();
+        program.Set("worldToClip", _toClip);
+        program.Set("fromAbove", lighting.fromAbove);
+        program.Set("fromBelow", lighting.fromBelow);
+        program.Set("key", lighting.key);
+        program.Set("towardKey", Normalized(lighting.towardKey));
+        program.Set("horizon", lighting.horizon);
+        program.Set("hazeRamp", Vec2(lighting.hazeStart, lighting.hazePerMetre));
+    }
+    _skyProgram.Use();
+    _skyProgram.Set("screenToDirection", Compose(Vec3(0), view.rotation, Vec3(view.spread, 1)));
+    _skyProgram.Set("zenith", lighting.zenith);
+    _skyProgram.Set("horizon", lighting.horizon);
+}
+
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <list>
+
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/gles/GpuStore.h"
+#include "platform/render/gles/RenderTarget.h"
+#include "platform/render/gles/ShaderProgram.h"
+
+namespace Platform {
+
+/// Draws with OpenGL ES 3.0, in a context that stays current for as long as the device lives.
+class GlesDevice final : public GraphicsDevice {
+public:
+    /// `swap` shows what is in the window's own framebuffer.
+    explicit GlesDevice(std::function<void()> swap);
+
+    void Begin(const View& view, const Lighting& lighting, Backdrop backdrop) override;
+    void BeginPass(Pass pass) override;
+    void DrawMesh(const MeshData& mesh, const MeshPart& part, std::span<const Mat4> pose,
+                  const Material* material) override;
+    void DrawQuads(const QuadList& quads, const Mat4& transform) override;
+    void DrawSky() override;
+    void End() override;
+    Bitmap ReadPixels() override { return _targets.front().ReadPixels(); }
+    void Present() override;
+
+private:
+    void ChooseTarget(int width, int height);
+    void SetUpPrograms(const View& view, const Lighting& lighting);
+
+    std::function<void()> _swap;
+    /// Plain, patterned and textured: first for rigid meshes, then for jointed ones.
+    std::array<ShaderProgram, 6> _meshPrograms;
+    /// Plain, textured and distance field.
+    std::array<ShaderProgram, 3> _quadPrograms;
+    ShaderProgram _skyProgram{"sky"};
+    GlVertexArray _noVertices;
+    GpuStore _store;
+    /// The one in use comes first.
+    std::list<RenderTarget> _targets;
+
+    Mat4 _toClip{1};
+    Vec2 _size{1};
+    bool _needsResolve = false;
+};
+
+}
