@@ -9,6 +9,7 @@ const float THICKEST_HAZE = 0.6;
 
 #ifdef TEXTURED
 uniform sampler2D picture;
+uniform float leastAlpha;
 #endif
 
 #ifdef PATTERNED
@@ -48,7 +49,7 @@ vec3 pattern(vec2 at) {
 void main() {
     vec4 color = vec4(shade.rgb * shade.a, shade.a);
 #ifdef TEXTURED
-    color *= texture(picture, uvAndHaze.xy);
+    color *= max(texture(picture, uvAndHaze.xy), vec4(0.0, 0.0, 0.0, leastAlpha));
 #endif
 #ifdef PATTERNED
     color.rgb *= pattern(uvAndHaze.xy);

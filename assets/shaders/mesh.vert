@@ -33,6 +33,8 @@ void main() {
     // The key light wraps a little round each form, so that no two walls are equally bright.
     float keyShare = max(dot(facing, towardKey) * 0.72 + 0.28, -0.12);
     vec3 light = mix(fromBelow, fromAbove, facing.y * 0.5 + 0.5) + key * keyShare + baked.rgb;
+    // Light beyond full strength counts for less, or pale walls would burn out to yellow beside a lamp.
+    light -= max(light - 1.0, 0.0) * vec3(0.55, 0.7, 0.7);
     shade = color * tint * vec4(mix(light, vec3(1.0), max(baked.a, unlit)), 1.0);
 
     // Not clamped here, so that it is right across a triangle of any size.

@@ -236,7 +236,7 @@ Mat4 MeshBuilder::TakeFrame(Vec3 from, Vec3 to) {
 int MeshBuilder::Sides(int asked, float radius) const {
     if (asked > 0) return std::max(asked, 3);
     const float metres = std::abs(radius) * glm::length(Vec3(_frames.back()[0]));
-    return 2 * std::clamp(static_cast<int>(2.6F + 12 * std::sqrt(metres)), 3, 14);
+    return 2 * std::clamp(static_cast<int>(2.6F + 13 * std::sqrt(metres)), 3, 14);
 }
 
 MeshBuilder& MeshBuilder::Add(Shape shape, const Mat4& frame, const Paint& paint) {

@@ -80,7 +80,7 @@ public:
     /// `spacing` is the finest that floors and walls are cut. Not for jointed meshes.
     MeshBuilder& Bake(float darkness = 0.42F, float spacing = 0.25F);
     /// A pool of baked light. It passes through walls, and draws nothing itself.
-    MeshBuilder& Lamp(Vec3 position, float reach = 2.5F, Color color = {0.5F, 0.34F, 0.12F, 1});
+    MeshBuilder& Lamp(Vec3 position, float reach = 2.5F, Color color = {0.42F, 0.3F, 0.14F});
     /// Shades its surroundings like a box without being drawn: stands for a thing of another mesh.
     MeshBuilder& Occluder(Vec3 centre, Vec3 size);
 

@@ -52,8 +52,10 @@ void SetPattern(ShaderProgram& program, const Pattern& pattern) {
 }
 
 void SetMaterial(ShaderProgram& program, const Material& material, bool isTextured) {
-    const Vec2 scrolled(glm::fract(glm::dvec2(material.scroll) * Time::Now()));
+    const glm::dvec2 travelled = glm::dvec2(material.scroll) * Time::Now();
+    const Vec2 scrolled(travelled - glm::trunc(travelled));
     program.Set("tint", Vec4(material.color.r, material.color.g, material.color.b, material.color.a));
+    program.Set("leastAlpha", material.transparent ? 0.0F : 1.0F);
     program.Set("unlit", material.unlit ? 1.0F : 0.0F);
     program.Set("uvTransform", isTextured ? Vec4(material.tiling, material.offset + scrolled) : Vec4(1, 1, 0, 0));
 }

@@ -11,7 +11,7 @@ struct Probe {
     float radius;
     float weight;
 };
-constexpr std::array<Probe, 3> PROBES{{{0.12F, 0.3F}, {0.32F, 0.36F}, {0.68F, 0.34F}}};
+constexpr std::array<Probe, 3> PROBES{{{0.16F, 0.2F}, {0.38F, 0.42F}, {0.75F, 0.38F}}};
 constexpr float REACH = 2 * PROBES.back().radius;
 /// Smaller things would only blot the nearest vertex.
 constexpr float SMALLEST_OCCLUDER = 0.1F;
@@ -74,7 +74,8 @@ float LightBaker::Occlusion(Vec3 position, Vec3 normal) const {
         const float lack = 1 - std::max(room[i], 0.0F);
         occlusion += PROBES[i].weight * lack * lack;
     }
-    return occlusion;
+    // Most light comes from above: furniture darkens the floor far more than one wall darkens another.
+    return occlusion * (0.7F + 0.6F * std::max(normal.y, 0.0F));
 }
 
 Vec3 LightBaker::Lamplight(Vec3 position, Vec3 normal) const {

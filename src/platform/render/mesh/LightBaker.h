@@ -11,7 +11,7 @@ namespace Platform {
 class LightBaker {
 public:
     struct Light {
-        /// From 0 in the open to 1 deep in a crevice.
+        /// From 0 in the open to about 1 deep in a crevice.
         float occlusion = 0;
         Vec3 lamplight{0};
     };

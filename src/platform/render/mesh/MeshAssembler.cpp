@@ -6,7 +6,9 @@ namespace Platform {
 namespace {
 
 /// What full occlusion takes away: more blue than red, so that shade is warm and never grey.
-constexpr Vec3 SHADE{0.84F, 1, 1.08F};
+constexpr Vec3 SHADE{0.82F, 1, 1.1F};
+/// What a ceiling gets back from the floor. A wall gets about a third.
+constexpr Vec3 BOUNCE{0.15F, 0.15F, 0.13F};
 constexpr float SMALLEST_AREA = 1e-9F;
 
 Bounds Extent(const Shape& shape) {
@@ -80,8 +82,9 @@ void MeshAssembler::AppendVertices(const Piece& piece, MeshData& mesh) const {
         const Shape::Point& point = piece.shape.points[i];
         const float height = InverseLerp(min.y, max.y, point.position.y);
         const Color color = i < piece.coat.colors.size() ? piece.coat.colors[i] : Lerp(paint.bottom, paint.top, height);
-        const auto [occlusion, lamplight] = baker.At(point.position, point.normal);
-        const Vec3 shade = 1.0F - SHADE * occlusion * darkness;
+        const LightBaker::Light baked = baker.At(point.position, point.normal);
+        const Vec3 lamplight = baked.lamplight + piece.bounce;
+        const Vec3 shade = 1.0F - SHADE * baked.occlusion * darkness;
         mesh.vertices.push_back(
             {.position = point.position,
              .normal = point.normal,
@@ -96,7 +99,12 @@ std::shared_ptr<const MeshData> MeshAssembler::Finish() {
     // Floors and walls come last, so that the furniture in front of them has already hidden its share.
     for (auto& [sheet, coat] : _sheets) {
         const bool baked = _baking && coat.paint.glow < 1 && PartFor(coat).layer == MeshLayer::Solid;
-        _pieces.push_back({baked ? sheet.Cut(&_baker, _baking->spacing) : sheet.Cut(nullptr, 0), std::move(coat)});
+        if (baked) {
+            _pieces.push_back({sheet.Cut(&_baker, _baking->spacing), std::move(coat),
+                               BOUNCE * std::pow(Clamp01((1 - sheet.normal.y) / 2), 1.5F)});
+        } else {
+            _pieces.push_back({sheet.Cut(nullptr, 0), std::move(coat)});
+        }
     }
     _sheets.clear();
 

@@ -31,6 +31,8 @@ private:
     struct Piece {
         Shape shape;
         Coat coat;
+        /// Light thrown back at it by the rest of the room.
+        Vec3 bounce{0};
     };
 
     struct Baking {

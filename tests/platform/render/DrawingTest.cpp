@@ -1,0 +1,194 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "platform/render/Camera.h"
+#include "platform/render/DrawGate.h"
+#include "platform/render/DrawQueue.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Outline.h"
+#include "platform/render/ParticleRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/system/Screen.h"
+#include "platform/system/Window.h"
+#include "support/Frames.h"
+
+namespace Platform {
+namespace {
+
+constexpr Color RED{1, 0, 0}, GREEN{0, 1, 0}, BLUE{0, 0, 1};
+
+MATCHER_P(Is, color, "") {
+    const Color gap = arg.ToColor() - color;
+    return std::max({std::abs(gap.r), std::abs(gap.g), std::abs(gap.b), std::abs(gap.a)}) < 0.04F;
+}
+
+Mesh Card(Color color, Vec2 size = Vec2(1)) {
+    return Mesh([=](MeshBuilder& b) { b.Panel({}, size, Paint::Glow(color)); });
+}
+
+Object& Show(Mesh mesh, Vec3 position) {
+    Object& object = Object::Create("Thing");
+    object.SetPosition(position);
+    object.Add<MeshRenderer>(std::move(mesh));
+    return object;
+}
+
+class Drawing : public testing::Test {
+protected:
+    Pixel SeenAt(Vec3 world, int pixelsRight = 0) {
+        const Vec3 at = camera.WorldToScreenPoint(world);
+        return Graphics::Capture().At(static_cast<int>(at.x) + pixelsRight, static_cast<int>(at.y));
+    }
+
+    std::unique_ptr<Window> window = Window::Open({.width = 960, .height = 720, .offscreen = true});
+    Camera& camera = Object::Create("Camera").Add<Camera>();
+};
+
+TEST_F(Drawing, SolidThingsHideAndGlassBlendsInDepthOrderWhereTheCameraSaysTheyAre) {
+    camera.GetObject().SetEulerAngles({5, -10, 0});
+    Show(Card(GREEN.WithAlpha(0.5F)), {-1, 0, 3});
+    Show(Card(BLUE.WithAlpha(0.5F)), {-1, 0, 3.1F});
+    Show(Card(RED, {20, 20}), {0, 0, 4});
+    Show(Card(BLUE), {1, 1, 5});
+    Show(Card(GREEN), {0, 1, 3}).SetLocalScale({-1, 1, 1});
+    EXPECT_THAT(SeenAt({-1, 0, 3}), Is(Color{0.25F, 0.5F, 0.25F}));
+    EXPECT_THAT(SeenAt({1.3F, 1, 5}), Is(RED));
+    EXPECT_THAT(SeenAt({0, 1, 3}), Is(GREEN));
+
+    window->Resize(360, 640);
+    EXPECT_THAT(SeenAt({0, 1, 3}), Is(GREEN));
+    const Ray ray = camera.ScreenPointToRay(Vec2(camera.WorldToScreenPoint({0, 1, 3})));
+    EXPECT_LT(Distance(ray.direction, Normalized(Vec3(0, 1, 3))), 1e-4F);
+}
+
+TEST_F(Drawing, WhatCannotBeSeenIsNeitherBuiltNorPosedNorDrawn) {
+    int builds = 0, poses = 0;
+    bool isOpen = false;
+    Object& room = Object::Create("Room");
+    room.Add<DrawGate>({[&](Vec3) { return isOpen; }});
+    Show(Mesh([&](MeshBuilder& b) { ++builds, b.Panel({}, Vec2(1), RED); }), {0, 0, 3}).SetParent(room);
+
+    Object& figure = Object::Create("Figure");
+    Object& hand = figure.AddChild("Hand");
+    figure.SetPosition({0, 0, -9});
+    figure.Add<MeshRenderer>({.mesh = Mesh([](MeshBuilder& b) { b.Joint(1).Sphere({}, 0.2F, Paint::Glow(GREEN)); }),
+                              .joints = {figure, hand},
+                              .beforeDraw = [&] {
+                                  ++poses, hand.SetLocalPosition({1, 1, 0});
+                              }});
+    Testing::RunFrames(2);
+    EXPECT_EQ(builds + poses, 0);
+    EXPECT_EQ(Graphics::Stats().draws, 1) << "the sky";
+
+    isOpen = true;
+    figure.SetPosition({0, 0, 4});
+    Testing::RunFrames(2);
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(Graphics::Stats().draws, 3);
+    EXPECT_THAT(SeenAt({1, 1, 4}), Is(GREEN));
+}
+
+TEST_F(Drawing, AnOutlineGoesRoundChildMeshesAndNeverOverThem) {
+    Show(Card(BLUE, {20, 20}), {0, 0, 3.01F});
+    Object& thing = Show(Card(RED), {0, 0, 3});
+    thing.AddChild("Part", {0.5F, 0, 0}).Add<MeshRenderer>(Card(RED, {1, 0.5F}));
+    Outline& outline = thing.Add<Outline>();
+    outline.SetColor(GREEN);
+    EXPECT_THAT(SeenAt({1, 0, 3}, 2), Is(BLUE));
+
+    outline.SetEnabled(true);
+    EXPECT_THAT(SeenAt({1, 0, 3}, 2), Is(GREEN));
+    EXPECT_THAT(SeenAt({1, 0, 3}, 9), Is(BLUE));
+    EXPECT_THAT(SeenAt({1, 0, 3}, -2), Is(RED));
+    EXPECT_THAT(SeenAt({0.5F, 0, 3}, 2), Is(RED));
+}
+
+TEST_F(Drawing, ScreenLayersSortClipAndFollowTextureEditsEvenWithoutACamera) {
+    const auto texture = Texture::Create({1, 1, Pixel::From(GREEN)});
+    QuadList front, back;
+    front.SetStyle({.texture = texture, .clip = Rect{{0, 0}, {50, 100}}});
+    front.Add({50, 50, 0}, RIGHT * 50.0F, UP * 50.0F, Color::White());
+    back.Add({50, 50, 0}, RIGHT * 50.0F, UP * 50.0F, RED);
+    Graphics::OnDraw.Add(&camera, [&](DrawQueue& queue) {
+        queue.AddScreen(front, Mat4(1), 2);
+        queue.AddScreen(back, Mat4(1), 1);
+    });
+    EXPECT_THAT(Graphics::Capture().At(49, 50), Is(GREEN));
+    EXPECT_THAT(Graphics::Capture().At(50, 50), Is(RED));
+
+    camera.SetEnabled(false);
+    texture->Edit().At(0, 0) = Pixel::From(BLUE);
+    EXPECT_THAT(Graphics::Capture().At(49, 50), Is(BLUE));
+    EXPECT_THAT(Graphics::Capture().At(200, 200), Is(Color::Black()));
+}
+
+TEST_F(Drawing, AModelsPictureScrollsOverAMeshAndReachesATargetTexture) {
+    const Mesh flag([](MeshBuilder& b) {
+        b.Panel({9, 0.5F, 0}, {1.6F, 1}, Paint::Glow(RED)).Panel({9, -0.5F, 0}, {1.6F, 1}, Paint::Glow(BLUE));
+    });
+    const Sprite picture = Sprite::FromModel(flag, {.view = Vec3(0), .width = 64, .height = 64});
+    const auto material = Material::Create({.texture = picture});
+    Show(Card(Color::White()), {0, 0, 2}).Get<MeshRenderer>()->SetSharedMaterial(material);
+    EXPECT_THAT(SeenAt({0, 0.1F, 2}), Is(RED));
+    EXPECT_EQ(picture.Texture()->Pixels().At(1, 32).a, 0);
+
+    material->scroll = {0, -0.5F};
+    Graphics::SetSkipsFrames(true);
+    Testing::RunSeconds(0.5);
+    camera.SetTargetTexture(Texture::Create({100, 100}));
+    camera.Render();
+    EXPECT_THAT(camera.TargetTexture()->Pixels().At(50, 55), Is(BLUE));
+}
+
+TEST_F(Drawing, ParticlesShowThenEndAndLeaveNothingToDraw) {
+    Object& puff = Object::Create("Puff");
+    puff.SetPosition({0, 0, 2});
+    auto& system = puff.Add<ParticleSystem>(
+        {.duration = 0.1F, .burst = 50, .maxParticles = 8, .speed = 0, .lifetime = 0.5F, .size = 1, .color = RED});
+    puff.Add<ParticleRenderer>();
+    Graphics::SetSkipsFrames(true);
+    for (int round = 0; round < 2; ++round) {
+        system.Play();
+        Testing::RunSeconds(0.2);
+        EXPECT_EQ(system.Particles().size(), 8U);
+        EXPECT_THAT(SeenAt({0, 0, 2}), Is(RED));
+        Testing::RunSeconds(0.5);
+        EXPECT_TRUE(system.Particles().empty());
+    }
+}
+
+TEST(Headless, NothingIsBuiltAndParticlesMoveOnlyByHand) {
+    const auto window = Window::Quiet(720, 1280);
+    Object::Create("Camera").Add<Camera>();
+    Object& thing = Show(Mesh([](MeshBuilder&) { ADD_FAILURE(); }), {0, 0, 3});
+    auto& system =
+        thing.Add<ParticleSystem>({.playOnEnable = true, .loop = true, .rate = 10, .spread = 0, .lifetime = 9});
+    Testing::RunSeconds(1);
+    EXPECT_TRUE(system.Particles().empty());
+    EXPECT_EQ(Graphics::Capture().Height(), 1280);
+
+    system.Simulate(1.05F);
+    ASSERT_EQ(system.Particles().size(), 10U);
+    EXPECT_LT(Distance(system.Particles().front().position, Vec3(0, 0.95F, 3)), 0.03F);
+}
+
+TEST(Pictures, DrawingsAndPngKeepTheirWayUpAndBadOnesAreRefused) {
+    const Sprite sprite =
+        Sprite::FromSvg(R"(<svg width="8" height="4"><rect width="8" height="2" fill="#F00"/></svg>)");
+    EXPECT_EQ(sprite.Size(), Vec2(8, 4));
+    const auto copy = Bitmap::Decode(sprite.Texture()->Pixels().EncodePng());
+    ASSERT_TRUE(copy);
+    EXPECT_THAT(copy->At(5, copy->Height() - 1), Is(RED));
+    EXPECT_EQ(copy->At(5, 0).a, 0);
+
+    EXPECT_FALSE(Bitmap::Decode("not a picture"));
+    EXPECT_FALSE(copy->SavePng("/dev/null/picture.png"));
+    EXPECT_FALSE(Sprite::Load("Icons/Nothing"));
+    EXPECT_GT(Sprite::Load("Icons/Back").Texture()->Width(), 1);
+}
+
+}
+}

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/mesh/MeshData.h"
+
+namespace Platform {
+namespace {
+
+constexpr Color WHITE;
+
+/// Comes out right only for a closed surface whose triangles all face outward.
+float Volume(const MeshData& mesh) {
+    const auto corner = [&](size_t i) { return mesh.vertices[mesh.indices[i]].position + Vec3(3, 5, 7); };
+    float volume = 0;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3)
+        volume += Dot(corner(i), Cross(corner(i + 1), corner(i + 2))) / 6;
+    return volume;
+}
+
+const MeshVertex& NearestVertex(const MeshData& mesh, Vec3 point) {
+    return *std::ranges::min_element(mesh.vertices, {},
+                                     [&](const MeshVertex& vertex) { return Distance(vertex.position, point); });
+}
+
+TEST(MeshBuilder, SolidsAreClosedAndFaceOutwardAlsoWhenMirrored) {
+    const struct {
+        const char* name;
+        Mesh::Recipe recipe;
+        float volume;
+    } cases[] = {
+        {"box",
+         [](MeshBuilder& b) {
+             b.Box({1, 2, 3}, {3, 1, 2}, WHITE);
+         },
+         6},
+        {"box rounded to a ball", [](MeshBuilder& b) { b.Box({}, Vec3(2), WHITE, 5); }, 3.75F},
+        {"block",
+         [](MeshBuilder& b) {
+             b.Turned({10, 20, 30}).Block({}, {1, 2, 3}, WHITE);
+         },
+         6},
+        {"cone", [](MeshBuilder& b) { b.Cone({}, 1, 0, 3, WHITE); }, PI},
+        {"ellipsoid",
+         [](MeshBuilder& b) {
+             b.Ellipsoid({}, {1, 2, 3}, WHITE);
+         },
+         8 * PI},
+        {"hanging dome",
+         [](MeshBuilder& b) {
+             b.Dome({}, {1, -3, 1}, WHITE);
+         },
+         2 * PI},
+        {"capsule",
+         [](MeshBuilder& b) {
+             b.Capsule({}, {0, 0, 2}, 1, WHITE);
+         },
+         10 * PI / 3},
+        {"torus", [](MeshBuilder& b) { b.Torus({}, 3, 1, WHITE); }, 6 * PI * PI},
+        {"tube",
+         [](MeshBuilder& b) {
+             b.Tube({{0, 0, 0}, {0, 20, 0}, {0, 20, 0}, {0, 40, 0}}, 1, WHITE);
+         },
+         40 * PI},
+        {"concave, clockwise",
+         [](MeshBuilder& b) {
+             b.Extrude({}, {{0, 0}, {0, 1}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}}, 2, WHITE);
+         },
+         6},
+        {"plate rounded to a disc",
+         [](MeshBuilder& b) {
+             b.Plate({}, {2, 2, 1}, 1, WHITE);
+         },
+         PI},
+    };
+    for (const auto& [name, recipe, volume] : cases) {
+        MeshBuilder builder;
+        builder.Mirrored([&builder, &paint = recipe] { paint(builder); });
+        EXPECT_NEAR(Volume(*builder.Finish()) / 2, volume, volume * 0.04F) << name;
+    }
+}
+
+TEST(MeshBuilder, ShapesWithoutSubstanceLeaveNoTriangles) {
+    MeshBuilder builder;
+    builder.Bake().Pop().Sphere({}, 0, WHITE).Lathe({}, {}, WHITE).Tube({{1, 1, 1}}, 1, WHITE).Polygon({}, WHITE);
+    builder.Extrude({}, {{1, 1}, {1, 1}, {1, 1}}, 1, WHITE).Wall({1, 1}, {1, 1}, 0, 3, WHITE).Box({}, Vec3(0), WHITE);
+    EXPECT_EQ(builder.Finish()->TriangleCount(), 0);
+}
+
+TEST(MeshBuilder, BakingDarkensUnderFurnitureWarmsBesideLampsAndLeavesOpenFloorUncut) {
+    MeshBuilder builder;
+    builder.Floor({}, {12, 12}, WHITE).Occluder({3, 0.4F, 3}, {2, 0.2F, 2}).Lamp({-3, 0.5F, -3}).Bake();
+    const auto room = builder.Finish();
+    EXPECT_LT(NearestVertex(*room, {3, 0, 3}).color.g, 180);
+    EXPECT_EQ(NearestVertex(*room, {-6, 0, 6}).color.g, 255);
+    EXPECT_GT(NearestVertex(*room, {-3, 0, -3}).light.r, 40);
+    EXPECT_EQ(NearestVertex(*room, {-6, 0, 6}).light.r, 0);
+
+    EXPECT_EQ(MeshBuilder().Bake().Floor({}, {12, 12}, WHITE).Finish()->TriangleCount(), 2);
+}
+
+}
+}
