@@ -78,7 +78,7 @@ public:
 
     /// Darkens corners and what is under things, and adds the lamps' light, for the whole mesh.
     /// `spacing` is the finest that floors and walls are cut. Not for jointed meshes.
-    MeshBuilder& Bake(float darkness = 0.42F, float spacing = 0.25F);
+    MeshBuilder& Bake(float darkness = 0.42F, float spacing = 0.32F);
     /// A pool of baked light. It passes through walls, and draws nothing itself.
     MeshBuilder& Lamp(Vec3 position, float reach = 2.5F, Color color = {0.42F, 0.3F, 0.14F});
     /// Shades its surroundings like a box without being drawn: stands for a thing of another mesh.

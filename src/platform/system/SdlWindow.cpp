@@ -1,6 +1,8 @@
 #include "platform/system/SdlWindow.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <stdexcept>
 
@@ -19,6 +21,18 @@ constexpr int SMALLEST_SIDE = 240;
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
 bool DriverIs(std::string_view name) { return SDL_GetCurrentVideoDriver() == name; }
+
+/// A graphics driver that is unloaded abandons what its globals point to, and a leak check could not tell that from
+/// a leak of the game's.
+void KeepDriverLoaded() {
+    std::vector<std::string> libraries;
+    const auto note = [](dl_phdr_info* library, size_t, void* names) {
+        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(note, &libraries);
+    for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
 
 SDL_Window* CreateWindow(const Window::Options& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -43,11 +57,15 @@ SdlWindow::Video::Video(bool offscreen) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
 
-    // With no display SDL falls back on a driver that shows nothing, and the game would run unseen.
-    if (SDL_GetHint(SDL_HINT_VIDEODRIVER) || !(DriverIs("offscreen") || DriverIs("dummy"))) return;
-    SDL_Quit();
+    const bool isChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    // Asked first, because the search for a display prints complaints of its own.
+    if (isChosen || SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("XDG_RUNTIME_DIR")) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+        // SDL falls back on a driver that shows nothing, and the game would run unseen.
+        if (isChosen || !(DriverIs("offscreen") || DriverIs("dummy"))) return;
+        SDL_Quit();
+    }
     throw std::runtime_error("There is no display to open a window on.");
 }
 
@@ -62,6 +80,7 @@ SdlWindow::SdlWindow(const Options& options)
       _window(CreateWindow(options), SDL_DestroyWindow),
       _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext) {
     if (!_context) Fail("OpenGL ES 3.0 is not available");
+    KeepDriverLoaded();
     // The main loop keeps the pace; a swap that also waits would halve the rate on a slow frame.
     SDL_GL_SetSwapInterval(0);
     // With nothing to show, a swap returns before the picture is drawn.
