@@ -62,7 +62,9 @@ public:
 
 private:
     Routine Refill(Action<> onComplete);
+    void Vacate();
     void SetDoor(bool isOpen);
+    void SetChairDirty(bool isDirty);
 
     Setup _setup;
     int _index = 0;

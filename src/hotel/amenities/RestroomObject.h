@@ -66,6 +66,8 @@ private:
     void OnCellRefilled(int cellIndex);
     void BookUse(int cellIndex);
     int ID() const;
+    int PaperCount(int cellIndex) const;
+    void StorePaperCount(int cellIndex, int count);
 
     Setup _setup;
     std::shared_ptr<AmenityInfo> _restroomInfo;

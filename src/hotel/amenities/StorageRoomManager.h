@@ -59,6 +59,8 @@ public:
     /// Refills the empty cell that the carried box belongs in.
     void OnVendingMachineTouched(Vec3 touchPosition, int vendingMachineID, Action<> onComplete);
 
+    /// What the player carries; `None` without a player too.
+    static EPickupItemType CarriedItemType();
     /// Lets the carried stack fly to `endPosition`, and puts it back among those of that type.
     void ReturnItem(EPickupItemType type, Vec3 endPosition);
 

@@ -62,7 +62,7 @@ public:
     Event<float> OnCardInputChanged;
 
 private:
-    void ArmCounter(const Action<>& onUse);
+    void ArmCounter(EPaymentState step, const PaymentRequest& request, const Action<>& touchAcrion);
     void OpenPopup(const PaymentRequest& request);
     void ClosePopup();
     void OnEntryAccepted(const PaymentRequest& request, float value, Vec3 position);

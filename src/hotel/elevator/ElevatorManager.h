@@ -54,7 +54,8 @@ private:
     using Guests = std::vector<Ref<ElevatorGuest>>;
 
     Routine ElevatorCycle();
-    void OnElevatorDoorOpened();
+    void StartExchange();
+    void OnElevatorDoorOpened() { StartExchange(); }
     void OnElevatorDoorClosed() { ClearInnerGuests(); }
     Routine ExitAndBoardGuests();
     Routine ExitAllGuestsFromElevator();

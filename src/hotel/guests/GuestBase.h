@@ -38,6 +38,9 @@ public:
     void MoveToPoint(const Object& point, const Action<>& onArrivedCallback = {});
     /// Less than `distance` is left of the current walk.
     bool IsWithinReach(float distance) const;
+    bool StandsAt(const Object& point) const;
+    /// It stands there, or is on its way.
+    bool IsBoundFor(const Object& point) const;
     void PlayVoiceRoom(bool isNiceRoom);
 
     Ref<Platform::NavAgent> NavAgent() const { return _navAgent; }

@@ -7,7 +7,7 @@ namespace Orvanstead {
 
 class GuestBase;
 
-/// One stage of a guest's visit. Each transition makes a new one, and callbacks bound to it end when it is replaced.
+/// One stage of a guest's visit. Each transition makes a new one.
 class IGuestState : public Tracked {
 public:
     virtual void Enter(GuestBase& guest) = 0;

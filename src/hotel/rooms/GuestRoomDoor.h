@@ -60,6 +60,7 @@ public:
     void SetDoorAnim(bool active);
 
 private:
+    /// Logs an error when it has none.
     bool HasDoor() const;
 
     Setup _setup;

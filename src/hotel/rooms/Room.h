@@ -59,8 +59,8 @@ public:
     void HideExpandPopup();
 
 private:
+    /// Clears the slot of whatever stood in it.
     void Occupy(int id, bool isRoom, const Ref<Orvanstead::RoomGroup>& roomGroup);
-    void ReleaseContents();
 
     bool _isRoom = true;
     int _id = 101;

@@ -30,8 +30,8 @@ class RoomGroup;
 class RoomManager : public BehaviourBase {
 public:
     static constexpr int ROOM_ROOT_NUMBER = 101;
-    /// The row ends here, far beyond what play can reach, so that no number can make it take for ever to build.
-    static constexpr int ROOM_LAST_NUMBER = 300;
+    /// An expansion beyond the end of the row stops here, so that no number can make it take for ever.
+    static constexpr int ROOM_LEAP_LIMIT = 200;
     static constexpr int ROOM_DEFAULT_MAX_AVAILABLE_NUMBER = 101;
     static constexpr int ROOM_DEFAULT_SPAWNED_CNT = 2;
     static constexpr int ROOM_COUNTERSCREEN_MAX_CNT = 6;
@@ -134,8 +134,11 @@ public:
 
 private:
     RoomGroup& AddGroup(bool isRoom, int roomLeftID, int roomRightID);
+    void BuildRow();
+    /// The cell of the restroom goes in ahead of the pair that follows it.
     void AddPair();
-    void AddLockedPairAfter(int roomID);
+    /// Adds a locked pair when that room is the last of the row.
+    void OfferNextPair(int unlockedRoomID);
     int LastRoomID() const;
     void UnlockRoom(int roomID);
     Routine DelayUpdateProccessUICoroutine(bool isPurchase);

@@ -36,6 +36,7 @@ public:
 
     void Init(const Boxed& info = {}) override;
     void Release() override;
+    /// A plain tap cleans nothing.
     void Interact() override;
 
     float HoldDuration() const override { return _setup.holdDuration; }
@@ -66,13 +67,11 @@ protected:
     Setup _setup;
 
 private:
-    bool IsDirty() const { return !Deactive() && !_isInteracted; }
     void ShowDirt(bool isDirty);
     void EndHold();
 
     std::string_view _logTag;
     bool _isHolding = false;
-    bool _isInteracted = false;
 };
 
 }

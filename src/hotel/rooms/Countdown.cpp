@@ -1,0 +1,40 @@
+#include "hotel/rooms/Countdown.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "interface/Widgets.h"
+#include "platform/core/Format.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Object.h"
+
+namespace Orvanstead {
+
+namespace {
+
+constexpr double TEXT_INTERVAL = 0.5;
+constexpr int SECONDS_PER_MINUTE = 60;
+
+std::string ClockText(float secondsLeft) {
+    const int seconds = std::max(0, static_cast<int>(std::nearbyint(secondsLeft)));
+    return Format("{0:D2}:{1:D2}", seconds / SECONDS_PER_MINUTE, seconds % SECONDS_PER_MINUTE);
+}
+
+}
+
+Routine Countdown(Ref<Object> indicator, Ref<Label> label, float duration, Action<float> onProgress) {
+    SetShown(indicator, true);
+    double nextText = 0;
+    for (float elapsed = 0; elapsed < duration;) {
+        elapsed += Time::Delta();
+        if (Time::Now() >= nextText) {
+            SetText(label, ClockText(duration - elapsed));
+            nextText = Time::Now() + TEXT_INTERVAL;
+        }
+        onProgress(Clamp01(elapsed / duration));
+        co_await NextFrame{};
+    }
+    SetShown(indicator, false);
+}
+
+}

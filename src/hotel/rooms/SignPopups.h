@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include "foundation/Namespaces.h"
+#include "platform/core/Action.h"
+#include "platform/core/Math.h"
+
+namespace Orvanstead {
+class InteractableTouchable;
+class TriggerInteractionForwarder;
+
+struct PopupData_ExpandRoom;
+struct PopupData_UpgradeRoomPrice;
+}
+
+/// The two popups that open from the signs of a room, the restroom or a vending machine. The sign does not react while
+/// its popup shows; `describe` fills in what the popup is about.
+namespace Orvanstead::SignPopups {
+
+/// A price is paid in energy and then handed to `storePrice`, unless `allowsChange` refuses it.
+void ShowPrice(const Ref<InteractableTouchable>& sign, const Action<PopupData_UpgradeRoomPrice&>& describe,
+               const Action<float>& storePrice, const std::function<bool()>& allowsChange = {});
+
+void ShowExpand(const Ref<InteractableTouchable>& sign, const Action<PopupData_ExpandRoom&>& describe);
+void HideExpand();
+/// Calls the one as the player steps into the trigger, when there is one, and the other as they leave.
+void BindExpandTrigger(const Ref<TriggerInteractionForwarder>& trigger, const Action<Vec3>& show, const Action<>& hide);
+
+}
