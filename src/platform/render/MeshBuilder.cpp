@@ -61,7 +61,7 @@ MeshBuilder& MeshBuilder::Box(Vec3 centre, Vec3 size, const Paint& paint, float 
     if (bevel <= 0) return Block(centre, size, paint);
     const Mat4 frame = TakeFrame(centre);
     Occlude(frame, size, std::min(1.0F, 2 * bevel / std::min({size.x, size.y, size.z})), paint);
-    return Add(Shape::RoundedBox(size, bevel), frame, paint);
+    return Add(MeshShape::RoundedBox(size, bevel), frame, paint);
 }
 
 MeshBuilder& MeshBuilder::Block(Vec3 centre, Vec3 size, const Paint& paint) {
@@ -104,7 +104,7 @@ MeshBuilder& MeshBuilder::Lathe(Vec3 base, const std::vector<Vec2>& profile, con
     // A box of about the same bulk, which lies well inside the shape.
     const float width = max.y > min.y ? 0.75F * std::max(sweep, 0.0F) / (max.y - min.y) : 0;
     Occlude(frame * Frame({0, (min.y + max.y) / 2, 0}), {width, max.y - min.y, width}, 0.5F, paint);
-    return Add(Shape::Lathe(profile, Sides(sides, max.x)), frame, paint);
+    return Add(MeshShape::Lathe(profile, Sides(sides, max.x)), frame, paint);
 }
 
 MeshBuilder& MeshBuilder::Sphere(Vec3 centre, float radius, const Paint& paint, int sides) {
@@ -114,7 +114,8 @@ MeshBuilder& MeshBuilder::Sphere(Vec3 centre, float radius, const Paint& paint, 
 MeshBuilder& MeshBuilder::Ellipsoid(Vec3 centre, Vec3 radii, const Paint& paint, int sides) {
     const Mat4 frame = TakeFrame(centre);
     Occlude(frame, radii * 1.8F, 1, paint);
-    return Add(Shape::Capsule(0, 1, 1, Sides(sides, (radii.x + radii.y + radii.z) / 3)), frame * Stretch(radii), paint);
+    return Add(MeshShape::Capsule(0, 1, 1, Sides(sides, (radii.x + radii.y + radii.z) / 3)), frame * Stretch(radii),
+               paint);
 }
 
 MeshBuilder& MeshBuilder::Dome(Vec3 base, Vec3 radii, const Paint& paint, int sides) {
@@ -125,7 +126,7 @@ MeshBuilder& MeshBuilder::Dome(Vec3 base, Vec3 radii, const Paint& paint, int si
         const float angle = glm::radians(90.0F * static_cast<float>(i) / static_cast<float>(steps));
         profile.emplace_back(std::cos(angle), std::sin(angle));
     }
-    return Add(Shape::Lathe(profile, sides), TakeFrame(base) * Stretch(radii), paint);
+    return Add(MeshShape::Lathe(profile, sides), TakeFrame(base) * Stretch(radii), paint);
 }
 
 MeshBuilder& MeshBuilder::Capsule(Vec3 from, Vec3 to, float radius, const Paint& paint, int sides) {
@@ -134,26 +135,26 @@ MeshBuilder& MeshBuilder::Capsule(Vec3 from, Vec3 to, float radius, const Paint&
 
 MeshBuilder& MeshBuilder::Limb(Vec3 from, Vec3 to, float fromRadius, float toRadius, const Paint& paint, int sides) {
     sides = Sides(sides, std::max(fromRadius, toRadius));
-    return Add(Shape::Capsule(glm::distance(from, to), fromRadius, toRadius, sides), TakeFrame(from, to), paint);
+    return Add(MeshShape::Capsule(glm::distance(from, to), fromRadius, toRadius, sides), TakeFrame(from, to), paint);
 }
 
 MeshBuilder& MeshBuilder::Rod(Vec3 from, Vec3 to, float radius, const Paint& paint, int sides) {
-    return Add(Shape::Lathe(ConeProfile(radius, radius, glm::distance(from, to)), Sides(sides, radius)),
+    return Add(MeshShape::Lathe(ConeProfile(radius, radius, glm::distance(from, to)), Sides(sides, radius)),
                TakeFrame(from, to), paint);
 }
 
 MeshBuilder& MeshBuilder::Torus(Vec3 centre, float radius, float thickness, const Paint& paint, float degrees) {
     const int steps = std::max(4, static_cast<int>(static_cast<float>(Sides(0, radius) + 2) * std::abs(degrees) / 360));
-    return Add(Shape::Torus(radius, thickness, degrees, steps, std::max(5, Sides(0, thickness) - 2)), TakeFrame(centre),
-               paint);
+    return Add(MeshShape::Torus(radius, thickness, degrees, steps, std::max(5, Sides(0, thickness) - 2)),
+               TakeFrame(centre), paint);
 }
 
 MeshBuilder& MeshBuilder::Tube(const std::vector<Vec3>& path, float radius, const Paint& paint, int sides) {
-    return Add(Shape::Tube(path, radius, Sides(sides, radius / 2)), TakeFrame(Vec3(0)), paint);
+    return Add(MeshShape::Tube(path, radius, Sides(sides, radius / 2)), TakeFrame(Vec3(0)), paint);
 }
 
 MeshBuilder& MeshBuilder::Extrude(Vec3 centre, const std::vector<Vec2>& outline, float depth, const Paint& paint) {
-    return Add(Shape::Extrusion(outline, depth), TakeFrame(centre), paint);
+    return Add(MeshShape::Extrusion(outline, depth), TakeFrame(centre), paint);
 }
 
 MeshBuilder& MeshBuilder::Plate(Vec3 centre, Vec3 size, float cornerRadius, const Paint& paint) {
@@ -182,17 +183,17 @@ MeshBuilder& MeshBuilder::Wall(Vec2 left, Vec2 right, float bottom, float top, c
 
 MeshBuilder& MeshBuilder::Disc(Vec3 centre, Vec2 radii, const Paint& paint, int sides) {
     const std::vector<Vec2> profile{{1, 0}, {0, 0}};
-    return Add(Shape::Lathe(profile, Sides(sides, 2 * std::max(radii.x, radii.y))),
+    return Add(MeshShape::Lathe(profile, Sides(sides, 2 * std::max(radii.x, radii.y))),
                TakeFrame(centre) * Stretch({radii.x, 1, radii.y}), paint);
 }
 
 MeshBuilder& MeshBuilder::Polygon(const std::vector<Vec3>& corners, const Paint& paint) {
-    return Add(Shape::Polygon(corners), TakeFrame(Vec3(0)), paint);
+    return Add(MeshShape::Polygon(corners), TakeFrame(Vec3(0)), paint);
 }
 
 MeshBuilder& MeshBuilder::Gradient(const std::vector<Vec3>& corners, std::vector<Color> colors, float glow) {
     const Paint paint = Paint::Glow(Color{1, 1, 1, 1}, glow);
-    _assembler->Add(Shape::Polygon(corners), TakeFrame(Vec3(0)),
+    _assembler->Add(MeshShape::Polygon(corners), TakeFrame(Vec3(0)),
                     {.paint = paint, .joint = _joint, .colors = std::move(colors)});
     return *this;
 }
@@ -239,7 +240,7 @@ int MeshBuilder::Sides(int asked, float radius) const {
     return 2 * std::clamp(static_cast<int>(2.6F + 13 * std::sqrt(metres)), 3, 14);
 }
 
-MeshBuilder& MeshBuilder::Add(Shape shape, const Mat4& frame, const Paint& paint) {
+MeshBuilder& MeshBuilder::Add(MeshShape shape, const Mat4& frame, const Paint& paint) {
     _assembler->Add(std::move(shape), frame, {paint, _joint});
     return *this;
 }
@@ -256,12 +257,12 @@ MeshBuilder& MeshBuilder::AddSpot(Vec3 centre, Vec2 size, Color color, std::span
     const Vec2 core = size / 2.0F - radius;
     const std::vector<Vec2> rim = RoundedRectangle(size, radius, 3);
     MeshAssembler::Coat coat{.paint = Paint::Glow(color), .joint = _joint, .decal = true};
-    Shape shape;
+    MeshShape shape;
     shape.AddGrid(rim.size() + 1, falloff.size(), [&](size_t step, size_t ring) {
         const Vec2 outer = rim[step % rim.size()];
         const Vec2 at = glm::mix(glm::clamp(outer, -core, core), outer, falloff[ring].x);
         coat.colors.push_back({color.r, color.g, color.b, color.a * falloff[ring].y});
-        return Shape::Point{{at.x, DECAL_LIFT, at.y}};
+        return MeshShape::Point{{at.x, DECAL_LIFT, at.y}};
     });
     _assembler->Add(std::move(shape), TakeFrame(centre), std::move(coat));
     return *this;

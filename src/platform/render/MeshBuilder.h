@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/render/Mesh.h"
+#include "platform/render/mesh/MeshShape.h"
 #include "platform/render/mesh/Paint.h"
-#include "platform/render/mesh/Shape.h"
 
 namespace Platform {
 
@@ -91,7 +91,7 @@ private:
     Mat4 TakeFrame(Vec3 position);
     Mat4 TakeFrame(Vec3 from, Vec3 to);
     int Sides(int asked, float radius) const;
-    MeshBuilder& Add(Shape shape, const Mat4& frame, const Paint& paint);
+    MeshBuilder& Add(MeshShape shape, const Mat4& frame, const Paint& paint);
     MeshBuilder& AddSheet(const Mat4& frame, Vec2 size, const Paint& paint);
     MeshBuilder& AddSpot(Vec3 centre, Vec2 size, Color color, std::span<const Vec2> falloff);
     void Occlude(const Mat4& frame, Vec3 size, float roundness, const Paint& paint);

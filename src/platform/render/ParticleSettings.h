@@ -13,7 +13,7 @@ class Object;
 /// The space in which particles keep their positions, and so what they move along with.
 enum class SimulationSpace { Local, World, Custom };
 /// What the object's scale enlarges: everything, or only the volume in which particles are born.
-enum class ParticleScaling { Hierarchy, Shape };
+enum class ParticleScaling { Hierarchy, MeshShape };
 
 /// A value that each particle draws for itself.
 template <class T>

@@ -11,13 +11,13 @@ constexpr Vec3 SHADE{0.82F, 1, 1.1F};
 constexpr Vec3 BOUNCE{0.15F, 0.15F, 0.13F};
 constexpr float SMALLEST_AREA = 1e-9F;
 
-Bounds Extent(const Shape& shape) {
+Bounds Extent(const MeshShape& shape) {
     Bounds bounds{shape.points.front().position, shape.points.front().position};
-    for (const Shape::Point& point : shape.points) bounds.Include(point.position);
+    for (const MeshShape::Point& point : shape.points) bounds.Include(point.position);
     return bounds;
 }
 
-Vec2 PatternCoordinates(const Pattern& pattern, const Shape::Point& point) {
+Vec2 PatternCoordinates(const Pattern& pattern, const MeshShape::Point& point) {
     const Vec3 p = point.position, n = point.normal;
     const Vec2 metres =
         std::abs(n.y) > 0.7F ? Vec2(p.x, p.z) : Vec2(glm::dot(Vec2(p.x, p.z), glm::normalize(Vec2(-n.z, n.x))), p.y);
@@ -33,7 +33,7 @@ MeshPart PartFor(const MeshAssembler::Coat& coat) {
     return {coat.decal ? MeshLayer::Decal : blended ? MeshLayer::Blended : MeshLayer::Solid, coat.paint.pattern};
 }
 
-void AppendTriangles(const Shape& shape, uint32_t firstVertex, std::vector<uint32_t>& indices) {
+void AppendTriangles(const MeshShape& shape, uint32_t firstVertex, std::vector<uint32_t>& indices) {
     for (size_t i = 0; i + 2 < shape.indices.size(); i += 3) {
         uint32_t a = shape.indices[i], b = shape.indices[i + 1], c = shape.indices[i + 2];
         const auto& points = shape.points;
@@ -49,10 +49,10 @@ void AppendTriangles(const Shape& shape, uint32_t firstVertex, std::vector<uint3
 
 }
 
-void MeshAssembler::Add(Shape shape, const Mat4& toMesh, Coat coat) {
+void MeshAssembler::Add(MeshShape shape, const Mat4& toMesh, Coat coat) {
     if (shape.points.empty() || glm::determinant(toMesh) == 0) return;
     const glm::mat3 normalsToMesh = glm::transpose(glm::inverse(glm::mat3(toMesh)));
-    for (Shape::Point& point : shape.points) {
+    for (MeshShape::Point& point : shape.points) {
         point.position = Vec3(toMesh * Vec4(point.position, 1));
         point.normal = glm::normalize(normalsToMesh * point.normal);
     }
@@ -79,7 +79,7 @@ void MeshAssembler::AppendVertices(const Piece& piece, MeshData& mesh) const {
     const float darkness = _baking ? _baking->darkness * (1 - paint.glow) : 0;
 
     for (size_t i = 0; i < piece.shape.points.size(); ++i) {
-        const Shape::Point& point = piece.shape.points[i];
+        const MeshShape::Point& point = piece.shape.points[i];
         const float height = InverseLerp(min.y, max.y, point.position.y);
         const Color color = i < piece.coat.colors.size() ? piece.coat.colors[i] : Lerp(paint.bottom, paint.top, height);
         const LightBaker::Light baked = baker.At(point.position, point.normal);

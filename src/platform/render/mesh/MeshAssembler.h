@@ -18,7 +18,7 @@ public:
         std::vector<Color> colors = {};
     };
 
-    void Add(Shape shape, const Mat4& toMesh, Coat coat);
+    void Add(MeshShape shape, const Mat4& toMesh, Coat coat);
     /// A rectangle of x and y round the origin, facing -z.
     void AddSheet(Vec2 size, const Mat4& toMesh, Coat coat);
 
@@ -29,7 +29,7 @@ public:
 
 private:
     struct Piece {
-        Shape shape;
+        MeshShape shape;
         Coat coat;
         /// Light thrown back at it by the rest of the room.
         Vec3 bounce{0};

@@ -43,7 +43,7 @@ std::vector<float> NeededLines(int cells, int cellsAcross, LightAt lightAt) {
 
 }
 
-Shape Sheet::Cut(const LightBaker* baker, float spacing) const {
+MeshShape Sheet::Cut(const LightBaker* baker, float spacing) const {
     std::vector<float> us{0, 1}, vs{0, 1};
     if (baker) {
         const int columns = CellsAlong(across, spacing), rows = CellsAlong(up, spacing);
@@ -61,9 +61,9 @@ Shape Sheet::Cut(const LightBaker* baker, float spacing) const {
         vs = NeededLines(rows, columns, [&](int row, int column) { return sampleAt(column, row); });
     }
 
-    Shape shape;
+    MeshShape shape;
     shape.AddGrid(us.size(), vs.size(), [&](size_t u, size_t v) {
-        return Shape::Point{corner + across * us[u] + up * vs[v], normal, {us[u], vs[v]}};
+        return MeshShape::Point{corner + across * us[u] + up * vs[v], normal, {us[u], vs[v]}};
     });
     return shape;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/mesh/Shape.h"
+#include "platform/render/mesh/MeshShape.h"
 
 namespace Platform {
 
@@ -14,7 +14,7 @@ struct Sheet {
     Vec3 normal;
 
     /// Two triangles without a baker; otherwise cut into rows and columns no finer than `spacing`.
-    Shape Cut(const LightBaker* baker, float spacing) const;
+    MeshShape Cut(const LightBaker* baker, float spacing) const;
 };
 
 }

@@ -1,4 +1,4 @@
-#include "platform/render/mesh/Shape.h"
+#include "platform/render/mesh/MeshShape.h"
 
 #include <algorithm>
 #include <numeric>
@@ -53,12 +53,12 @@ std::vector<Knot> WithNormals(const std::vector<Vec2>& line) {
     return knots;
 }
 
-Shape Spin(const std::vector<Knot>& profile, int steps, float angle = FULL_TURN) {
-    Shape shape;
+MeshShape Spin(const std::vector<Knot>& profile, int steps, float angle = FULL_TURN) {
+    MeshShape shape;
     shape.AddGrid(steps + 1, profile.size(), [&](size_t step, size_t row) {
         const Vec2 out = OnCircle(angle * Share(step, steps));
         const auto spun = [&](Vec2 v) { return Vec3(out.x * v.x, v.y, out.y * v.x); };
-        return Shape::Point{spun(profile[row].position), spun(profile[row].normal)};
+        return MeshShape::Point{spun(profile[row].position), spun(profile[row].normal)};
     });
     return shape;
 }
@@ -109,7 +109,7 @@ std::vector<uint32_t> Triangulate(std::span<const Vec2> polygon) {
 
 }
 
-Shape Shape::RoundedBox(Vec3 size, float bevel) {
+MeshShape MeshShape::RoundedBox(Vec3 size, float bevel) {
     const Vec3 half = glm::abs(size) / 2.0F;
     bevel = std::min({bevel, half.x, half.y, half.z});
     const int steps = bevel < 0.035F ? 1 : bevel < 0.12F ? 2 : 3;
@@ -123,7 +123,7 @@ Shape Shape::RoundedBox(Vec3 size, float bevel) {
     for (const float y : ys) profile.push_back({{0, y}, {1, 0}});
     for (int i = 1; i <= steps; ++i) profile.push_back({{0, ys.back()}, OnCircle(QUARTER_TURN * Share(i, steps))});
 
-    Shape shape;
+    MeshShape shape;
     shape.AddGrid(girdle.size(), profile.size(), [&](size_t column, size_t row) {
         const Knot &round = girdle[column], &up = profile[row];
         const Vec3 normal{round.normal.x * up.normal.x, up.normal.y, round.normal.y * up.normal.x};
@@ -136,11 +136,11 @@ Shape Shape::RoundedBox(Vec3 size, float bevel) {
     return shape;
 }
 
-Shape Shape::Lathe(std::span<const Vec2> profile, int sides) {
+MeshShape MeshShape::Lathe(std::span<const Vec2> profile, int sides) {
     return Spin(WithNormals(WithoutRepeats(profile)), sides);
 }
 
-Shape Shape::Capsule(float length, float lowerRadius, float upperRadius, int sides) {
+MeshShape MeshShape::Capsule(float length, float lowerRadius, float upperRadius, int sides) {
     const int steps = std::max(2, (sides + 2) / 4);
     std::vector<Knot> profile;
     for (int i = 0; i <= steps; ++i) {
@@ -154,7 +154,7 @@ Shape Shape::Capsule(float length, float lowerRadius, float upperRadius, int sid
     return Spin(profile, sides);
 }
 
-Shape Shape::Torus(float radius, float thickness, float degrees, int steps, int sides) {
+MeshShape MeshShape::Torus(float radius, float thickness, float degrees, int steps, int sides) {
     std::vector<Knot> profile;
     for (int i = 0; i <= sides; ++i) {
         const Vec2 normal = OnCircle(FULL_TURN * Share(i, sides));
@@ -163,7 +163,7 @@ Shape Shape::Torus(float radius, float thickness, float degrees, int steps, int 
     return Spin(profile, steps, glm::radians(degrees));
 }
 
-Shape Shape::Tube(std::span<const Vec3> path, float radius, int sides) {
+MeshShape MeshShape::Tube(std::span<const Vec3> path, float radius, int sides) {
     std::vector<Vec3> stops(path.begin(), path.end());
     stops.erase(std::unique(stops.begin(), stops.end()), stops.end());
     if (stops.size() < 2) return {};
@@ -178,7 +178,7 @@ Shape Shape::Tube(std::span<const Vec3> path, float radius, int sides) {
         sideways.push_back(glm::normalize(hint - ahead * glm::dot(hint, ahead)));
     }
 
-    Shape shape;
+    MeshShape shape;
     shape.AddGrid(sides + 1, stops.size() + 2, [&](size_t step, size_t row) {
         const size_t i = std::clamp<size_t>(row, 1, last + 1) - 1;
         const Vec2 turn = OnCircle(FULL_TURN * Share(step, sides));
@@ -189,7 +189,7 @@ Shape Shape::Tube(std::span<const Vec3> path, float radius, int sides) {
     return shape;
 }
 
-Shape Shape::Extrusion(std::span<const Vec2> outline, float depth) {
+MeshShape MeshShape::Extrusion(std::span<const Vec2> outline, float depth) {
     if (outline.size() < 3) return {};
     std::vector<Vec2> loop(outline.begin(), outline.end());
     loop.push_back(loop.front());
@@ -198,7 +198,7 @@ Shape Shape::Extrusion(std::span<const Vec2> outline, float depth) {
     for (size_t i = 1; i < loop.size(); ++i) area += Cross(loop[i - 1], loop[i]);
     if (area < 0) std::ranges::reverse(loop);
 
-    Shape shape;
+    MeshShape shape;
     const std::vector<Knot> rim = WithNormals(loop);
     shape.AddGrid(rim.size(), 2, [&](size_t i, size_t back) {
         return Point{Vec3(rim[i].position, back ? depth / 2 : -depth / 2), Vec3(rim[i].normal, 0)};
@@ -213,8 +213,8 @@ Shape Shape::Extrusion(std::span<const Vec2> outline, float depth) {
     return shape;
 }
 
-Shape Shape::Polygon(std::span<const Vec3> corners) {
-    Shape shape;
+MeshShape MeshShape::Polygon(std::span<const Vec3> corners) {
+    MeshShape shape;
     Vec3 normal{0};
     for (uint32_t i = 2; i < corners.size(); ++i) {
         normal += glm::cross(corners[i - 1] - corners[0], corners[i] - corners[0]);

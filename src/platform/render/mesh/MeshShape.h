@@ -10,7 +10,7 @@ namespace Platform {
 
 /// Bare triangles round the origin, before they are placed and painted. The normals tell which side
 /// is the front, so the winding is free, and triangles without area do no harm.
-struct Shape {
+struct MeshShape {
     struct Point {
         Vec3 position{0};
         Vec3 normal{0, 1, 0};
@@ -34,17 +34,17 @@ struct Shape {
         }
     }
 
-    static Shape RoundedBox(Vec3 size, float bevel);
+    static MeshShape RoundedBox(Vec3 size, float bevel);
     /// Spins (radius, height) points about y. Gentle bends are smooth and sharp ones stay sharp.
-    static Shape Lathe(std::span<const Vec2> profile, int sides);
+    static MeshShape Lathe(std::span<const Vec2> profile, int sides);
     /// Two half spheres, the lower round the origin and the upper `length` above it.
-    static Shape Capsule(float length, float lowerRadius, float upperRadius, int sides);
-    static Shape Torus(float radius, float thickness, float degrees, int steps, int sides);
-    static Shape Tube(std::span<const Vec3> path, float radius, int sides);
+    static MeshShape Capsule(float length, float lowerRadius, float upperRadius, int sides);
+    static MeshShape Torus(float radius, float thickness, float degrees, int steps, int sides);
+    static MeshShape Tube(std::span<const Vec3> path, float radius, int sides);
     /// A polygon of x and y that does not cross itself, made `depth` thick along z.
-    static Shape Extrusion(std::span<const Vec2> outline, float depth);
+    static MeshShape Extrusion(std::span<const Vec2> outline, float depth);
     /// A flat convex polygon, seen from the side on which its corners run clockwise.
-    static Shape Polygon(std::span<const Vec3> corners);
+    static MeshShape Polygon(std::span<const Vec3> corners);
 };
 
 /// The outline of a rectangle round the origin, each corner rounded in `steps` steps.
