@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/scenes/MainScene.h"
 #include "foundation/Namespaces.h"
 #include "platform/scene/Scenes.h"
 
@@ -7,7 +8,7 @@ namespace Orvanstead::Content {
 
 void Register() {
     Scenes::Register("Loading", [](Object&) {});
-    Scenes::Register("Main", [](Object&) {});
+    Scenes::Register("Main", MainScene);
 }
 
 }

@@ -1,0 +1,123 @@
+#include "content/scenes/FrontDesk.h"
+
+#include "content/models/DeskFittings.h"
+#include "content/models/Furniture.h"
+#include "content/models/Lamps.h"
+#include "content/models/Plants.h"
+#include "content/scenes/LobbyPlan.h"
+#include "content/scenes/SceneParts.h"
+#include "content/scenes/Staging.h"
+#include "content/templates/Money.h"
+#include "hotel/desk/PaymentManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/SpriteRenderer.h"
+#include "player/interaction/InteractableTeleportable.h"
+#include "player/interaction/InteractableTouchable.h"
+#include "player/interaction/InteractableTrashCan.h"
+
+namespace Orvanstead::Content {
+namespace {
+
+using namespace LobbyPlan;
+
+// From the middle of the desk. The cashier panel covers the right of a wide screen and the bottom of a tall one: these
+// put the monitor, the guest and the change side by side in what both leave free.
+constexpr Vec3 CLERK{0.42F, 0, 1.1F};
+constexpr Vec3 CLERK_GAZE{18, 180, 0};
+constexpr Vec3 MONITOR{CLERK.x + 0.31F, 1.33F, 0.04F};
+constexpr Vec3 CHANGE{CLERK.x - 0.17F, DESK_SIZE.y, -0.07F};
+
+constexpr Vec3 COMPUTER_TABLE{-9.8F, 0, NORTH_FACE - 0.42F};
+constexpr Vec3 COMPUTER_TABLE_SIZE{1.5F, 0.86F, 0.72F};
+constexpr Vec3 TRASH_CAN{WEST_FACE + 0.5F, 0, -2.95F};
+
+Object& AddMonitor(Object& desk) {
+    AddModel(desk, "MonitorStand", MonitorStand(MONITOR.y - DESK_SIZE.y), {MONITOR.x, DESK_SIZE.y, MONITOR.z - 0.08F});
+    Object& housing = AddModel(desk, "MonitorHousing", MonitorHousing(SceneParts::MONITOR_SIZE), MONITOR);
+    // Square to the clerk's gaze, so that the figures are not foreshortened.
+    housing.SetLocalEulerAngles(CLERK_GAZE);
+    return housing.AddChild("MonitorMount");
+}
+
+void AddDeskTop(Object& place) {
+    constexpr float TOP = DESK_SIZE.y;
+    AddProps(place, "DeskTop",
+             {{CashMat, CHANGE},
+              {ServiceBell, {-0.55F, TOP, -0.28F}},
+              {Books, {-1.05F, TOP, 0.15F}, 170},
+              {Teacup, {1.2F, TOP, 0.25F}},
+              {FlowerVase(IVORY, CORAL), {1.25F, TOP, -0.2F}},
+              {TableLamp(TEAL), {-1.68F, TOP, 0}},
+              {TableLamp(TEAL), {1.68F, TOP, 0}}});
+    AddModel(place, "DeskShadow",
+             [](MeshBuilder& b) { b.Shadow(UP * 0.012F, Vec2(DESK_SIZE.x, DESK_SIZE.z) + 0.55F, 0.45F); });
+}
+
+InteractableTeleportable& AddCounter(Object& place) {
+    Object& counter = AddModel(place, "Counter", ReceptionDesk(DESK_SIZE));
+    Collider& body = AddObstacle(counter, UP * (DESK_SIZE.y / 2), DESK_SIZE);
+    // A level gaze finds the desk too, except in the middle, where guests hold out their money.
+    for (const float x : {-1.35F, 1.3F})
+        counter.Add<Collider>(
+            {.shape = Shape::Box({1.3F, 0.75F, 0.5F}), .center = {x, 1.3F, 0}, .role = ColliderRole::Target});
+    return counter.Add<InteractableTeleportable>({
+        .base = Focusable(body, EGuideMessage::CounterDesk_RoomNumber),
+        .interactionPoint = place.AddChild("InteractionPoint", CLERK, CLERK_GAZE),
+        .backPoint = place.AddChild("BackPoint", CLERK + FORWARD * 0.55F, {8, 180, 0}),
+    });
+}
+
+Object& AddRoomKey(Object& place) {
+    Object& key = AddModel(place, "RoomKey", RoomKey(CORAL), {-0.2F, DESK_SIZE.y + 0.008F, -0.22F});
+    key.SetLocalEulerAngles({90, 200, 0});
+    key.SetActive(false);
+    return key;
+}
+
+InteractableTouchable& AddComputer(Object& root) {
+    AddProps(root, "ComputerTable",
+             {{Table(COMPUTER_TABLE_SIZE), COMPUTER_TABLE, 0, COMPUTER_TABLE_SIZE},
+              {LeafyPlant(CORAL), COMPUTER_TABLE + Vec3(0.58F, COMPUTER_TABLE_SIZE.y, 0.12F), 0, Vec3(0), 0.36F},
+              {Teacup, COMPUTER_TABLE + Vec3(-0.56F, COMPUTER_TABLE_SIZE.y, -0.12F)}});
+    Object& computer = AddModel(root, "Computer", Computer, COMPUTER_TABLE + UP * COMPUTER_TABLE_SIZE.y);
+    computer.AddChild("ShopIcon", {0, 0.425F, 0.048F})
+        .Add<SpriteRenderer>({.sprite = Sprite::Load("Icons/Shop"), .size = Vec2(0.36F)});
+    Collider& target = computer.Add<Collider>(
+        {.shape = Shape::Box({1, 0.85F, 0.6F}), .center = UP * 0.42F, .role = ColliderRole::Target});
+    return computer.Add<InteractableTouchable>({.base = Focusable(target, EGuideMessage::ExpandOrUpgrade_Room)});
+}
+
+InteractableTrashCan& AddTrashCan(Object& root) {
+    Object& can = AddModel(root, "TrashCan", TrashCanBody, TRASH_CAN, Facing::EAST);
+    const Ref<Object> lid = AddModel(can, "TrashCanLid", TrashCanLid, {0, 0.78F, 0.3F});
+    const auto flap = [lid](const Playhead& at) {
+        lid->SetLocalEulerAngles({75 * Clamp01(1.6F * std::sin(PI * at.progress)), 0, 0});
+    };
+    Animator& animator = can.Add<Animator>()
+                             .AddState("Shut", {.pose = [lid](const Playhead&) { lid->SetLocalRotation(NO_ROTATION); }})
+                             .AddState("Swallow", {.length = 0.9F, .pose = flap})
+                             .AddTransition({.from = "Shut", .to = "Swallow", .when = {{"Collected"}}})
+                             .AddTransition({.from = "Swallow", .to = "Shut"});
+    Collider& body = AddObstacle(can, UP * 0.5F, {0.62F, 1, 0.62F});
+    return can.Add<InteractableTrashCan>(
+        {.base = Focusable(body, EGuideMessage::TrashCan_InteractableObject), .animator = animator});
+}
+
+}
+
+void BuildFrontDesk(Object& root, SceneParts& parts) {
+    Object& place = root.AddChild("FrontDesk", DESK);
+    AddDeskTop(place);
+    parts.main.interactableCounter = AddCounter(place);
+    parts.monitorMount = AddMonitor(place);
+    parts.rooms.roomKey = AddRoomKey(place);
+    parts.main.paymentManager = place.AddChild("PaymentManager")
+                                    .Add<PaymentManager>({
+                                        .moneySpawnPos = place.AddChild("MoneySpawnPos", CHANGE + UP * 0.007F),
+                                        .moneyPrefabs = MoneyTemplates(),
+                                    });
+    parts.main.interactableComputer = AddComputer(root);
+    parts.main.interactableTrashCan = AddTrashCan(root);
+}
+
+}

@@ -1,0 +1,70 @@
+#include "content/scenes/Lobby.h"
+
+#include "content/scenes/LobbyPlan.h"
+#include "content/scenes/SceneParts.h"
+#include "content/scenes/Staging.h"
+#include "hotel/guests/GuestCounterQueueLine.h"
+#include "hotel/guests/GuestPositionManager.h"
+
+namespace Orvanstead::Content {
+namespace {
+
+using namespace LobbyPlan;
+
+constexpr int QUEUE_LINES = 6;
+constexpr float QUEUE_SPACING = 1.25F;
+
+/// A solid wall between two points of x and z on its centre line.
+void AddWall(Object& hall, Vec2 from, Vec2 to) {
+    const Vec2 middle = (from + to) / 2.0F, size = glm::max(glm::abs(to - from), WALL_THICKNESS);
+    AddObstacle(hall, {middle.x, LOBBY_HEIGHT / 2, middle.y}, {size.x, LOBBY_HEIGHT, size.y});
+}
+
+void AddWalls(Object& hall) {
+    AddGround(hall, {LOBBY_WEST, LOBBY_SOUTH}, {LOBBY_EAST, LOBBY_NORTH});
+    AddWall(hall, {LOBBY_WEST, LOBBY_NORTH}, {LOBBY_EAST, LOBBY_NORTH});
+    AddWall(hall, {LOBBY_WEST, LOBBY_SOUTH}, {AXIS - ENTRANCE_SIZE.x / 2, LOBBY_SOUTH});
+    AddWall(hall, {AXIS + ENTRANCE_SIZE.x / 2, LOBBY_SOUTH}, {LOBBY_EAST, LOBBY_SOUTH});
+    AddWall(hall, {LOBBY_WEST, LOBBY_SOUTH}, {LOBBY_WEST, STORAGE_DOOR.z - DOOR_WIDTH / 2});
+    AddWall(hall, {LOBBY_WEST, STORAGE_DOOR.z + DOOR_WIDTH / 2}, {LOBBY_WEST, LOBBY_NORTH});
+    AddWall(hall, {LOBBY_EAST, LOBBY_SOUTH}, {LOBBY_EAST, -PORTAL_SIZE.x / 2});
+    AddWall(hall, {LOBBY_EAST, PORTAL_SIZE.x / 2}, {LOBBY_EAST, LOBBY_NORTH});
+    AddObstacle(hall, PARTITION + UP * (PARTITION_SIZE.y / 2), PARTITION_SIZE);
+}
+
+GuestPositionManager& AddGuestPositions(Object& hall) {
+    Object& positions = hall.AddChild("GuestPositions");
+    std::vector<Ref<GuestCounterQueueLine>> lines;
+    for (int i = 0; i < QUEUE_LINES; ++i) {
+        Object& line = positions.AddChild("QueueLine", DESK - FORWARD * (0.95F + QUEUE_SPACING * i));
+        lines.emplace_back(line.Add<GuestCounterQueueLine>({
+            .centerPos = line.AddChild("CenterPos"),
+            .sidePoses = {AddPoint(line, "SidePos", {-0.78F, 0, -0.2F}, 15),
+                          AddPoint(line, "SidePos", {0.78F, 0, -0.2F}, -15)},
+        }));
+    }
+    return positions.Add<GuestPositionManager>({
+        .spawnPosition = AddPoint(positions, "SpawnPosition", {AXIS - FORECOURT_HALF_WIDTH - 1.9F, 0, -13.2F}),
+        .despawnPosition = AddPoint(positions, "DespawnPosition", {AXIS + FORECOURT_HALF_WIDTH + 9, 0, -12.5F}, 90),
+        .queuePositions = std::move(lines),
+    });
+}
+
+std::vector<Ref<Object>> AddPatrolPoints(Object& hall) {
+    Object& round = hall.AddChild("PatrolPoints");
+    return {AddPoint(round, "ByTheCart", {-1.7F, 0, 3.2F}, 20), AddPoint(round, "ByTheDoors", {-3.7F, 0, -5.2F}, -60),
+            AddPoint(round, "ByTheSofas", {-8.4F, 0, -2.9F}, -140), AddPoint(round, "ByTheDesk", {-8.5F, 0, 2}, 130),
+            AddPoint(round, "ByTheElevator", {-1, 0, 0}, 90)};
+}
+
+}
+
+void BuildLobby(Object& root, SceneParts& parts) {
+    Object& hall = root.AddChild("Lobby");
+    AddWalls(hall);
+    parts.main.lobbyCenterPos = AddPoint(hall, "LobbyCenter", {AXIS + 1.8F, 0, -0.6F});
+    parts.guests.positionManager = AddGuestPositions(hall);
+    parts.staff.lobbyPatrolPoints = AddPatrolPoints(hall);
+}
+
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "content/FloorPlan.h"
+
+/// The measures that the lobby, its fittings and the forecourt share.
+namespace Orvanstead::Content::LobbyPlan {
+
+using namespace FloorPlan;
+
+/// The surfaces of the walls, seen from within.
+inline constexpr float WEST_FACE = LOBBY_WEST + WALL_THICKNESS / 2;
+inline constexpr float EAST_FACE = LOBBY_EAST - WALL_THICKNESS / 2;
+inline constexpr float SOUTH_FACE = LOBBY_SOUTH + WALL_THICKNESS / 2;
+inline constexpr float NORTH_FACE = LOBBY_NORTH - WALL_THICKNESS / 2;
+
+/// The x of the line from the street through the doors to the desk.
+inline constexpr float AXIS = ENTRANCE.x;
+inline constexpr Vec2 ENTRANCE_SIZE{2.4F, 2.7F};
+inline constexpr Vec2 PORTAL_SIZE{2 * CORRIDOR_HALF_WIDTH - WALL_THICKNESS, 2.75F};
+/// One window lies this far to either side of the doors.
+inline constexpr float WINDOW_OFFSET = 3.7F;
+inline constexpr Vec2 WINDOW_SIZE{2.2F, 2.1F};
+inline constexpr float WINDOW_SILL = 1.05F;
+
+/// The foot of the partition that keeps the corridor out of sight from the forecourt, where room 101 is switched off.
+inline constexpr Vec3 PARTITION_SIZE{2.7F, 2.9F, 0.2F};
+inline constexpr Vec3 PARTITION{EAST_FACE - PARTITION_SIZE.x / 2, 0, -1.9F};
+
+inline constexpr Vec3 DESK_SIZE{4, 0.92F, 0.96F};
+inline constexpr float EYE_HEIGHT = 1.6F;
+
+/// The forecourt lies between two hedges, this far to either side of the doors. Guests come and go behind them.
+inline constexpr float FACADE = LOBBY_SOUTH - WALL_THICKNESS / 2;
+inline constexpr float FORECOURT_HALF_WIDTH = 7.2F;
+inline constexpr float FORECOURT_SOUTH = -16.5F;
+inline constexpr Vec3 ARRIVAL{AXIS, 0, -15};
+
+}

@@ -1,0 +1,35 @@
+#include "content/scenes/MainScene.h"
+
+#include "content/scenes/FrontDesk.h"
+#include "content/scenes/Lobby.h"
+#include "content/scenes/PlayerRig.h"
+#include "content/scenes/SceneParts.h"
+#include "state/settings/GlobalGameSettings.h"
+
+namespace Orvanstead::Content {
+namespace {
+
+void AddManagers(Object& root, SceneParts& parts) {
+    Main::Setup& main = parts.main;
+    main.gameSettings = std::make_shared<GlobalGameSettings>(GameTuning::Load());
+    if (parts.rooms.roomGroupPrefab)
+        main.roomManager = root.AddChild("RoomManager").Add<RoomManager>(std::move(parts.rooms));
+    if (!parts.guests.roomGuestPrefabs.empty())
+        main.guestManager = root.AddChild("GuestManager").Add<GuestManager>(std::move(parts.guests));
+    if (main.elevatorWallPosition)
+        main.staffManager = root.AddChild("StaffManager").Add<StaffManager>(std::move(parts.staff));
+    root.AddChild("Main").Add<Main>(std::move(main));
+}
+
+}
+
+void MainScene(Object& root) {
+    SceneParts parts;
+    BuildPlayer(root, parts);
+    BuildLobby(root, parts);
+    BuildFrontDesk(root, parts);
+
+    AddManagers(root, parts);
+}
+
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include "hotel/desk/MoneyObject.h"
+
+namespace Orvanstead::Content {
+
+/// The five coins and the five bills, in the order of `EMoneyType`. Each drops onto its origin when it is made.
+std::vector<MoneyObjectInfo> MoneyTemplates();
+
+}
