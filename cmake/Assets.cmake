@@ -9,4 +9,11 @@ endforeach()
 install(DIRECTORY assets/ DESTINATION share/orvanstead)
 
 # Whatever runs the game depends on this, and whatever generates assets adds itself to it.
-add_custom_target(assets)
+add_custom_target(assets
+    COMMAND ${CMAKE_COMMAND} -DROOT=${ASSET_ROOT} -P ${CMAKE_CURRENT_LIST_DIR}/ListAssets.cmake
+    COMMENT "Listing the assets"
+    VERBATIM)
+install(FILES ${ASSET_ROOT}/contents.txt DESTINATION share/orvanstead)
+
+install(FILES assets/desktop/orvanstead.desktop DESTINATION share/applications)
+install(FILES assets/icons/App.svg DESTINATION share/icons/hicolor/scalable/apps RENAME orvanstead.svg)

@@ -1,22 +1,49 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+
+namespace Platform {
+class Window;
+}
 
 namespace Orvanstead {
 
 /// The whole game on a choice of back ends, from its first scene to an orderly quit. One to a process.
 class Game {
 public:
-    struct Options {
-        std::uint64_t seed = 1;
+    enum class Mode {
+        /// No pixels, sound or network, and a clock that moves 1/60 s a frame: one seed gives one run.
+        Headless,
+        /// The same, but drawn, with no display needed.
+        Offscreen,
+        /// The real window, clock, sound and network.
+        Desktop,
     };
 
+    struct Options {
+        Mode mode = Mode::Headless;
+        int width = 1280;
+        int height = 720;
+        std::uint64_t seed = 1;
+        /// Makes it a developer build, whatever the build settings say.
+        bool isDeveloper = false;
+    };
+
+    /// Loads the first scene. Throws `std::runtime_error`, with one line for the player, when the game cannot run.
     explicit Game(const Options& options);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
+    /// The quit: behaviours are told, objects destroyed and threads joined.
     ~Game();
 
+    /// Takes in the window's events, then runs one frame unless the application is paused.
     void Tick();
+    /// Ticks at the target frame rate until the application is asked to quit.
+    void Run();
+
+private:
+    std::unique_ptr<Platform::Window> _window;
 };
 
 }

@@ -60,11 +60,9 @@ private:
 
     void InitErrorSender();
     void OnLogEntry(const std::string& message, LogLevel type);
-    static void LogMessageReceiver(const std::string& condition, const std::string& stackTrace, LogLevel type);
+    static void LogMessageReceiver(const std::string& condition, const std::string& stackTrace);
 
     Routine Start();
-    static Routine InitFirebase();
-    static Routine Co_SendPlayTime();
     void FinishStart();
 
     static inline Ref<App> singleton;

@@ -10,7 +10,6 @@
 namespace Platform {
 class Animator;
 class GroupFader;
-class CanvasScaler;
 class Image;
 class RectTransform;
 }
@@ -38,9 +37,8 @@ public:
         LogoInfo partner;
     };
 
-    /// Authored for a portrait screen; the loader adapts it to a landscape one.
+    /// Authored for a portrait screen; the loader adapts it to a landscape one. The canvas scales itself.
     struct Setup {
-        Ref<CanvasScaler> canvasScaler;
         Ref<RectTransform> bgRtf;
         /// At its full size, with its pivot on its left edge.
         Ref<RectTransform> loadingGauge;

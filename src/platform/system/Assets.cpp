@@ -1,6 +1,7 @@
 #include "platform/system/Assets.h"
 
 #include <filesystem>
+#include <sstream>
 
 #include "platform/system/Files.h"
 
@@ -23,5 +24,15 @@ std::string Path(std::string_view relative) { return Root() + std::string(relati
 bool Exists(std::string_view relative) { return Files::Exists(Path(relative)); }
 
 std::string Read(std::string_view relative) { return Files::Read(Path(relative)); }
+
+std::optional<std::string> FindMissingFile() {
+    constexpr std::string_view CONTENTS = "contents.txt";
+    if (!Exists(CONTENTS)) return Path(CONTENTS);
+    std::istringstream contents(Read(CONTENTS));
+    for (std::string file; std::getline(contents, file);) {
+        if (!Exists(file)) return Path(file);
+    }
+    return std::nullopt;
+}
 
 }

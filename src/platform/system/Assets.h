@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,5 +14,8 @@ bool Exists(std::string_view relative);
 
 /// Throws `FileError`.
 std::string Read(std::string_view relative);
+
+/// The path of a file that the build shipped and that is gone, for the start-up check.
+std::optional<std::string> FindMissingFile();
 
 }

@@ -107,6 +107,13 @@ void SdlWindow::Resize(int width, int height) {
     MeasureScreen();
 }
 
+void SdlWindow::EnterFullScreen(int width, int height) {
+    const SDL_DisplayMode mode{.w = width, .h = height};
+    SDL_SetWindowDisplayMode(_window.get(), &mode);
+    SDL_SetWindowFullscreen(_window.get(), SDL_WINDOW_FULLSCREEN);
+    MeasureScreen();
+}
+
 void SdlWindow::SetIcon() {
     const Sprite icon = Sprite::Load("Icons/App");
     if (!icon) return;

@@ -18,6 +18,7 @@ public:
     void PumpEvents() override;
     void WaitForEvents(double seconds) override;
     void Resize(int width, int height) override;
+    void EnterFullScreen(int width, int height) override;
 
 private:
     /// Keeps SDL's video running.

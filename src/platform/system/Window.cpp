@@ -13,6 +13,7 @@ public:
     void PumpEvents() override {}
     void WaitForEvents(double /*seconds*/) override {}
     void Resize(int width, int height) override { Screen::SetSize(width, height); }
+    void EnterFullScreen(int width, int height) override { Resize(width, height); }
 };
 
 }

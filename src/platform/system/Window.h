@@ -20,7 +20,13 @@ public:
     /// Has a size, and neither pixels nor events.
     static std::unique_ptr<Window> Quiet(int width, int height);
 
-    virtual ~Window() = default;
+    /// Null while there is none.
+    static Window* Current() { return _current; }
+
+    Window() { _current = this; }
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    virtual ~Window() { _current = nullptr; }
 
     /// Once before each frame, also while paused. Hands the player's input on; minimising pauses the
     /// `Application` and closing asks it to quit.
@@ -28,6 +34,11 @@ public:
     /// Sleeps until there is an event, or for that long.
     virtual void WaitForEvents(double seconds) = 0;
     virtual void Resize(int width, int height) = 0;
+    /// Takes over the display, at its nearest mode to that size.
+    virtual void EnterFullScreen(int width, int height) = 0;
+
+private:
+    static inline Window* _current = nullptr;
 };
 
 }

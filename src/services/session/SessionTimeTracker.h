@@ -12,7 +12,7 @@ void Initialize();
 /// These three do nothing before `Initialize`.
 void Pause();
 void Resume();
-/// Joins the ticker, then stamps and saves the record.
+/// Joins the ticker, then stamps and saves the record. Only the first call does.
 void Quit();
 
 /// The getters throw `std::logic_error` before `Initialize`.
