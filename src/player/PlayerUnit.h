@@ -7,6 +7,7 @@
 #include "player/joystick/IPlayableCharacter.h"
 
 namespace Platform {
+class Camera;
 class CharacterController;
 }
 
@@ -83,8 +84,9 @@ protected:
 private:
     void Walk();
     void Fall();
-    Routine Glide(bool isFreezing, Vec3 targetPosition, Quat targetRotation, float duration);
-    Object& CameraObject() const;
+    Routine Glide(bool isFreezing, Vec3 targetPosition, Quat targetRotation);
+    Routine TurnCamera(Quat targetRotation, float duration, Action<float> onStep);
+    Ref<Camera> MainCam() const;
     Vec3 OnGround(Vec2 stick) const;
 
     Setup _setup;

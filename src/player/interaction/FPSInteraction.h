@@ -30,10 +30,10 @@ protected:
     void Update() override;
 
 private:
+    /// The collider in focus, if it is within reach.
     Ref<Collider> UpdateFocus();
-    bool IsTapOn(const Ref<Collider>& collider, Vec2 point) const;
-    void UseCurrentTarget();
-    Ref<IInteractable> AlwaysActiveAt(Vec2 point) const;
+    void Tap(Vec2 point, const Ref<Collider>& inReach);
+    void Use(const Ref<IInteractable>& target);
     void UpdateHold();
     void ClearCurrentTarget();
     void ClearHoldTarget();

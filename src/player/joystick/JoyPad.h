@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "foundation/behaviours/BehaviourBase.h"
 #include "platform/ui/PointerEvent.h"
 #include "player/joystick/IJoypadUser.h"
@@ -41,6 +39,7 @@ protected:
     void Update() override;
 
 private:
+    Vec2 LocalPoint(const PointerEvent& event) const;
     Routine ReturnStick();
 
     Ref<RectTransform> _canvasRTF;
