@@ -18,7 +18,7 @@ public:
     StackableItemType ItemType() const override { return _setup.itemType; }
     float StackIntervalHeight() const override { return _setup.stackIntervalHeight; }
 
-    void ChangeMat(MaterialPtr mat) const {
+    void ChangeMat(std::shared_ptr<Material> mat) const {
         if (_setup.mainRender) _setup.mainRender->SetSharedMaterial(std::move(mat));
     }
 
