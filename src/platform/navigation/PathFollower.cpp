@@ -28,7 +28,6 @@ bool PathFollower::Plan(Vec3 from, Vec3 target) {
     _corridor.reset(route->polygons.front(), &_position.x);
     _corridor.setCorridor(&_end.x, route->polygons.data(), static_cast<int>(route->polygons.size()));
     FindCorners();
-    CutCorners();
     return true;
 }
 
@@ -83,7 +82,7 @@ void PathFollower::FindCorners() {
     }
 }
 
-/// The search goes by the middles of polygon edges, and so leaves needless bends at the seams of tiles.
+/// A sidestep, or simply walking on, may bring the corner after the next into sight.
 void PathFollower::CutCorners() {
     if (_corners.size() < 2) return;
     TiledMesh& mesh = TiledMesh::Instance();

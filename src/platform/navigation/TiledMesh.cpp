@@ -1,6 +1,10 @@
 #include "platform/navigation/TiledMesh.h"
 
+#include <recastnavigation/DetourPathCorridor.h>
+
+#include <algorithm>
 #include <array>
+#include <utility>
 
 #include "platform/core/Log.h"
 
@@ -12,6 +16,8 @@ constexpr int MAX_TILES = 1 << 12;
 constexpr int MAX_POLYGONS_PER_TILE = 1 << 10;
 constexpr int MAX_SEARCH_NODES = 8192;
 constexpr int MAX_CORNERS = 128;
+constexpr int CORNERS_LOOKED_AT = 5;
+constexpr float CORNER_MARGIN = 0.001F;
 constexpr std::size_t MAX_CACHED_TILES = 1024;
 constexpr std::array SEARCH_RADII = {0.5F, 2.0F, 8.0F, 32.0F};
 
@@ -103,7 +109,51 @@ std::optional<TiledMesh::Route> TiledMesh::Plan(Vec3 from, Vec3 to) const {
     if (!route.isComplete) {
         _query.closestPointOnPoly(route.polygons.back(), &end->point.x, &route.end.x, nullptr);
     }
+    Straighten(route);
     return route;
+}
+
+// The search goes by the middles of polygon edges, and so takes needless bends at the seams of tiles. From the start
+// and from each corner in turn, the route is led straight to the furthest of the next corners that is in sight.
+void TiledMesh::Straighten(Route& route) const {
+    std::vector<dtPolyRef> ahead = std::exchange(route.polygons, {});
+    Vec3 from = route.start;
+    for (int turn = 0; turn < MAX_CORNERS; ++turn) {
+        Shortcut(ahead, from, Corners(from, route.end, ahead.data(), static_cast<int>(ahead.size())));
+
+        std::array<Vec3, 2> line;
+        std::array<dtPolyRef, 2> entered{};
+        int found = 0;
+        _query.findStraightPath(&from.x, &route.end.x, ahead.data(), static_cast<int>(ahead.size()), &line[0].x,
+                                nullptr, entered.data(), &found, 2);
+        const auto beyond = std::ranges::find(ahead, entered[1]);
+        if (beyond == ahead.begin() || beyond == ahead.end()) break;
+        route.polygons.insert(route.polygons.end(), ahead.begin(), beyond);
+        ahead.erase(ahead.begin(), beyond);
+        from = line[1];
+    }
+    route.polygons.insert(route.polygons.end(), ahead.begin(), ahead.end());
+    route.polygons.resize(std::min<std::size_t>(route.polygons.size(), MAX_ROUTE - 1));
+}
+
+void TiledMesh::Shortcut(std::vector<dtPolyRef>& polygons, Vec3 from, const std::vector<Vec3>& corners) const {
+    for (int i = std::min(CORNERS_LOOKED_AT, static_cast<int>(corners.size()) - 1); i >= 2; --i) {
+        // Just short of the corner, which lies on the very edge of the mesh.
+        const Vec3 to = MoveTowards(corners[i], from, CORNER_MARGIN);
+        std::array<dtPolyRef, MAX_ROUTE> crossed;
+        int count = 0;
+        float reached = 0;
+        Vec3 wallNormal;
+        _query.raycast(polygons.front(), &from.x, &to.x, &_filter, &reached, &wallNormal.x, crossed.data(), &count,
+                       MAX_ROUTE);
+        if (reached < 1) continue;
+
+        const int oldCount = static_cast<int>(polygons.size());
+        polygons.resize(oldCount + count);
+        polygons.resize(
+            dtMergeCorridorStartShortcut(polygons.data(), oldCount, oldCount + count, crossed.data(), count));
+        return;
+    }
 }
 
 std::vector<Vec3> TiledMesh::Corners(Vec3 start, Vec3 end, const dtPolyRef* polygons, int count) const {

@@ -60,6 +60,8 @@ private:
     };
 
     TiledMesh();
+    void Straighten(Route& route) const;
+    void Shortcut(std::vector<dtPolyRef>& polygons, Vec3 from, const std::vector<Vec3>& corners) const;
     void Replace(TileCoord coord, Tile& tile);
     const std::vector<unsigned char>& Baked(TileCoord coord, const std::vector<NavBox>& boxes);
 

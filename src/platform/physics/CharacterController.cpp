@@ -13,7 +13,7 @@ constexpr float OVERLAP_TOLERANCE = 1e-4F;
 /// Something this close under the feet still counts as ground.
 constexpr float GROUND_REACH = 0.005F;
 constexpr float LONGEST_MOVE = 50;
-constexpr int MAX_PUSHES = 8;
+constexpr int MAX_PUSHES = 16;
 
 }
 
@@ -47,17 +47,17 @@ bool CharacterController::PushOut(PlacedShape& capsule) {
     const Bounds around{extent.min - capsule.radius, extent.max + capsule.radius};
     const auto& solids = PhysicsWorld::Instance().Overlapping(around, PhysicsWorld::SOLID);
 
+    // The deepest first: where two pieces of wall join, that also clears the other's corner, which would push sideways.
     for (int push = 0; push < MAX_PUSHES; ++push) {
-        bool isClear = true;
+        Separation deepest{0, {}, {}};
         _isGrounded = false;
         for (const auto& solid : solids) {
             const Separation contact = Separate(capsule, *solid.shape);
             _isGrounded = _isGrounded || (contact.gap < GROUND_REACH && IsFooting(capsule, contact));
-            if (contact.gap > -OVERLAP_TOLERANCE) continue;
-            capsule.center += WayOut(capsule, contact);
-            isClear = false;
+            if (contact.gap < deepest.gap) deepest = contact;
         }
-        if (isClear) return true;
+        if (deepest.gap > -OVERLAP_TOLERANCE) return true;
+        capsule.center += WayOut(capsule, deepest);
     }
     return false;
 }
@@ -66,7 +66,8 @@ bool CharacterController::Fits(Vec3 center) const {
     PlacedShape capsule = Placed();
     capsule.center = center;
     const auto& solids = PhysicsWorld::Instance().Overlapping(capsule.Extent(), PhysicsWorld::SOLID);
-    return std::ranges::all_of(solids, [&](auto& solid) { return Separate(capsule, *solid.shape).gap > -GROUND_REACH; });
+    return std::ranges::all_of(solids,
+                               [&](auto& solid) { return Separate(capsule, *solid.shape).gap > -GROUND_REACH; });
 }
 
 bool CharacterController::IsFooting(const PlacedShape& capsule, const Separation& contact) const {

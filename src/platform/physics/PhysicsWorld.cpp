@@ -13,6 +13,8 @@ constexpr float GROUND_FRICTION = 0.9F;
 constexpr float EDGE_ROUNDING = 0.005F;
 /// Colliders arrive in rows, which grows a lopsided tree.
 constexpr int ADDITIONS_PER_BALANCING = 512;
+/// Branches up to this size are arranged by trying every pair, which at the stock size takes longer than a frame.
+constexpr int SMALL_BRANCH = 4;
 
 /// The stock pools hold thousands of contacts, in megabytes; a few falling things need far fewer.
 btDefaultCollisionConstructionInfo SmallPools() {
@@ -73,7 +75,7 @@ void PhysicsWorld::ApplyChanges() {
 
     if (_addedSinceBalancing < ADDITIONS_PER_BALANCING) return;
     _addedSinceBalancing = 0;
-    _broadphase.optimize();
+    for (btDbvt& tree : _broadphase.m_sets) tree.optimizeTopDown(SMALL_BRANCH);
 }
 
 void PhysicsWorld::Place(Collider& collider) {
