@@ -1,6 +1,9 @@
 #include "content/scenes/Lobby.h"
 
+#include "content/scenes/LobbyInterior.h"
 #include "content/scenes/LobbyPlan.h"
+#include "content/scenes/Surroundings.h"
+#include "state/scene/Hotel.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/Staging.h"
 #include "hotel/guests/GuestCounterQueueLine.h"
@@ -32,6 +35,15 @@ void AddWalls(Object& hall) {
     AddObstacle(hall, PARTITION + UP * (PARTITION_SIZE.y / 2), PARTITION_SIZE);
 }
 
+std::vector<Ref<Object>> AddInteriors(Object& hall) {
+    std::vector<Ref<Object>> variants;
+    for (const LobbyTheme& theme : LobbyThemes()) {
+        variants.emplace_back(AddLobbyInterior(hall, theme));
+        variants.back()->SetActive(variants.size() == 1);
+    }
+    return variants;
+}
+
 GuestPositionManager& AddGuestPositions(Object& hall) {
     Object& positions = hall.AddChild("GuestPositions");
     std::vector<Ref<GuestCounterQueueLine>> lines;
@@ -52,8 +64,8 @@ GuestPositionManager& AddGuestPositions(Object& hall) {
 
 std::vector<Ref<Object>> AddPatrolPoints(Object& hall) {
     Object& round = hall.AddChild("PatrolPoints");
-    return {AddPoint(round, "ByTheCart", {-1.7F, 0, 3.2F}, 20), AddPoint(round, "ByTheDoors", {-3.7F, 0, -5.2F}, -60),
-            AddPoint(round, "ByTheSofas", {-8.4F, 0, -2.9F}, -140), AddPoint(round, "ByTheDesk", {-8.5F, 0, 2}, 130),
+    return {AddPoint(round, "ByTheCart", {-1.7F, 0, 3.2F}, 20), AddPoint(round, "ByTheDoors", {-3.6F, 0, -4.4F}, -60),
+            AddPoint(round, "ByTheSofas", {-8.4F, 0, -2.9F}, -140), AddPoint(round, "ByTheDesk", {-9, 0, 1.9F}, 130),
             AddPoint(round, "ByTheElevator", {-1, 0, 0}, 90)};
 }
 
@@ -62,6 +74,7 @@ std::vector<Ref<Object>> AddPatrolPoints(Object& hall) {
 void BuildLobby(Object& root, SceneParts& parts) {
     Object& hall = root.AddChild("Lobby");
     AddWalls(hall);
+    parts.main.hotel = hall.Add<Hotel>({.vairantsLobby = AddInteriors(hall), .vairantsEnv = AddSurroundings(root)});
     parts.main.lobbyCenterPos = AddPoint(hall, "LobbyCenter", {AXIS + 1.8F, 0, -0.6F});
     parts.guests.positionManager = AddGuestPositions(hall);
     parts.staff.lobbyPatrolPoints = AddPatrolPoints(hall);

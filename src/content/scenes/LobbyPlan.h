@@ -35,4 +35,7 @@ inline constexpr float FORECOURT_HALF_WIDTH = 7.2F;
 inline constexpr float FORECOURT_SOUTH = -16.5F;
 inline constexpr Vec3 ARRIVAL{AXIS, 0, -15};
 
+/// Only the lobby has windows on the street.
+inline bool SeesOutdoors(Vec3 eye) { return eye.z < LOBBY_SOUTH || (eye.x > LOBBY_WEST - 1 && eye.x < LOBBY_EAST + 3); }
+
 }

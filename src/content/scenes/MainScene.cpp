@@ -2,6 +2,9 @@
 
 #include "content/scenes/FrontDesk.h"
 #include "content/scenes/Lobby.h"
+#include "content/scenes/LobbyTrash.h"
+#include "content/scenes/Forecourt.h"
+#include "content/scenes/TutorialGuides.h"
 #include "content/scenes/PlayerRig.h"
 #include "content/scenes/SceneParts.h"
 #include "state/settings/GlobalGameSettings.h"
@@ -28,6 +31,9 @@ void MainScene(Object& root) {
     BuildPlayer(root, parts);
     BuildLobby(root, parts);
     BuildFrontDesk(root, parts);
+    BuildLobbyTrash(root, parts);
+    BuildForecourt(root, parts);
+    BuildTutorialGuides(root, parts);
 
     AddManagers(root, parts);
 }
