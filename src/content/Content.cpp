@@ -2,12 +2,15 @@
 
 #include "content/scenes/MainScene.h"
 #include "content/scenes/loading/LoadingScene.h"
+#include "content/screens/UpdateNotice.h"
 #include "foundation/Namespaces.h"
 #include "platform/scene/Scenes.h"
+#include "services/update/AppUpdateNotifyManager.h"
 
 namespace Orvanstead::Content {
 
 void Register() {
+    Templates::Register(AppUpdateNotifyManager::VIEW_PREFAB_PATH, UpdateNotice);
     Scenes::Register("Loading", LoadingScene);
     Scenes::Register("Main", MainScene);
 }

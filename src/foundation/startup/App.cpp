@@ -148,7 +148,9 @@ void App::OnApplicationPause(bool pauseStatus) {
 void App::OnApplicationQuit() { SessionTimeTracker::Quit(); }
 
 void App::OnDestroy() {
-    if (singleton == this) PerformanceManager::Cleanup();
+    if (singleton != this) return;
+    PerformanceManager::Cleanup();
+    SessionTimeTracker::Quit();
 }
 
 void App::InitErrorSender() {

@@ -64,7 +64,7 @@ RectTransform& Backdrop(Object& screen) {
     Object& sky = Kit::Group(screen, "_bgRtf");
     sky.Add<Image>({.sprite = Sky()});
     for (const float side : {-1.0F, 1.0F}) {
-        const RectLayout half{Anchor::Bottom, Anchor::Bottom, Anchor::BottomLeft, Vec2(0), TOWN_SIZE};
+        const RectLayout half{Anchor::Bottom, Anchor::Bottom, Anchor::BottomLeft, {0, -4}, TOWN_SIZE};
         Kit::Icon(screen, "Town", half, "Loading/Town").GetObject().SetLocalScale({side, 1, 1});
     }
     return RectOf(sky);
