@@ -33,7 +33,7 @@ private:
     void Update() override {
         const double now = Time::Realtime();
         const double duration = now - std::exchange(_prevRealtimeSinceStartup, now);
-        if (duration <= 0) return;
+        if (std::exchange(_wasPaused, false) || duration <= 0) return;
 
         FPS = static_cast<float>(1 / duration);
         MaxFPS = std::max(MaxFPS, FPS);
@@ -43,9 +43,7 @@ private:
     }
 
     /// No frames run during a pause, so the first one after it would seem to have lasted as long.
-    void OnApplicationPause(bool /*isPaused*/) override {
-        _prevRealtimeSinceStartup = Time::Realtime() - Time::UnscaledDelta();
-    }
+    void OnApplicationPause(bool /*isPaused*/) override { _wasPaused = true; }
 
     void Average() {
         _sumFps += FPS - static_cast<double>(std::exchange(_avgFpsList[_avgIndex], FPS));
@@ -74,6 +72,7 @@ private:
     std::vector<float> _avgFpsList;
     std::size_t _avgIndex = 0;
     double _sumFps = 0;
+    bool _wasPaused = false;
 };
 
 void FrameHelper::Init(bool useAvg, int avgCount) {
