@@ -52,8 +52,7 @@ Mesh::Recipe ReceptionDesk(Vec3 size) {
 
 Mesh::Recipe MonitorHousing(Vec2 glass) {
     return [=](MeshBuilder& b) {
-        b.Plate({0, 0, 0.022F}, {glass + 0.036F, 0.034F}, 0.025F, CREAM)
-            .Box({0, 0, 0.05F}, {glass * 0.7F, 0.05F}, CREAM.Shaded(0.92F), 0.024F);
+        b.Plate({0, 0, 0.022F}, {glass + 0.036F, 0.034F}, 0.025F, Paint::Glow(CREAM, 0.6F)).Box({0, 0, 0.05F}, {glass * 0.7F, 0.05F}, CREAM.Shaded(0.92F), 0.024F);
         FlatRect(b, {0, 0, 0.003F}, glass, Paint::Glow(NAVY));
         b.Push({0, 0, 0.077F}, {0, 180, 0});
         FlatStar(b, Vec3(0), 0.08F, BRASS);
@@ -118,21 +117,21 @@ void Computer(MeshBuilder& b) {
 }
 
 void TrashCanBody(MeshBuilder& b) {
-    b.Lathe(Vec3(0), {{0.25F, 0.06F}, {CAN_RADIUS, 0.74F}}, Shaded(TEAL), 14)
+    b.Lathe(Vec3(0), {{0.25F, 0.06F}, {CAN_RADIUS, 0.74F}}, Shaded(STEEL.Shaded(1.08F)), 14)
         .Lathe(Vec3(0), {{0.27F, 0}, {0.27F, 0.07F}, {0.25F, 0.08F}}, BRASS, 14)
         .Lathe({0, 0.72F, 0}, {{CAN_RADIUS, 0}, {0.315F, 0.01F}, {0.315F, 0.06F}, {0.27F, 0.06F}}, BRASS, 14)
         .Disc({0, 0.77F, 0}, Vec2(0.28F), IRON.Shaded(0.5F), 14)
         .Box({0, 0.04F, -0.3F}, {0.16F, 0.03F, 0.14F}, IRON, 0.01F)
         .Shadow(Vec3(0), Vec2(0.9F));
     b.Push({0, 0.44F, -0.285F}, {-4, 0, 0});
-    FlatRound(b, Vec3(0), 0.13F, CREAM, 14);
-    Flat(b, {0, 0, -0.003F}, {{-0.055F, 0.035F}, {0.055F, 0.035F}, {0.04F, -0.08F}, {-0.04F, -0.08F}}, NAVY);
-    FlatRect(b, {0, 0.058F, -0.003F}, {0.14F, 0.022F}, NAVY);
+    FlatRound(b, Vec3(0), 0.13F, LEAF, 14);
+    Flat(b, {0, 0, -0.003F}, {{-0.055F, 0.035F}, {0.055F, 0.035F}, {0.04F, -0.08F}, {-0.04F, -0.08F}}, IVORY);
+    FlatRect(b, {0, 0.058F, -0.003F}, {0.14F, 0.022F}, IVORY);
     b.Pop();
 }
 
 void TrashCanLid(MeshBuilder& b) {
-    b.Dome({0, 0, -CAN_RADIUS}, {0.31F, 0.13F, 0.31F}, Shaded(TEAL.Shaded(1.15F)), 14)
+    b.Dome({0, 0, -CAN_RADIUS}, {0.31F, 0.13F, 0.31F}, Shaded(LEAF), 14)
         .Sphere({0, 0.15F, -CAN_RADIUS}, 0.04F, BRASS, 8);
 }
 

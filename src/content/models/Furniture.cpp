@@ -100,9 +100,9 @@ void Books(MeshBuilder& b) {
 }
 
 void Teacup(MeshBuilder& b) {
-    b.Disc({0, 0.006F, 0}, Vec2(0.08F), IVORY, 8)
-        .Lathe(Vec3(0), {{0.028F, 0}, {0.05F, 0.07F}}, IVORY, 8)
-        .Disc({0, 0.068F, 0}, Vec2(0.048F), WALNUT, 8);
+    b.Disc({0, 0.006F, 0}, Vec2(0.075F), TEAL, 14)
+        .Lathe(Vec3(0), {{0.028F, 0}, {0.045F, 0.025F}, {0.05F, 0.07F}}, IVORY, 10)
+        .Disc({0, 0.068F, 0}, Vec2(0.049F), WALNUT, 10);
 }
 
 }

@@ -31,7 +31,7 @@ void Leaf(MeshBuilder& b, float length, float width, float rise, float droop, Co
 }
 
 void Foliage(MeshBuilder& b, Vec3 centre, Vec3 radii, Color color, int sides = 8) {
-    b.Ellipsoid(centre, radii, Paint::Fade(color * Color{0.55F, 0.68F, 0.72F}, color.Shaded(1.15F)), sides);
+    b.Ellipsoid(centre, radii, Paint::Glow(Paint::Fade(color * Color{0.7F, 0.72F, 0.78F}, color.Shaded(1.12F)), 0.35F), sides);
 }
 
 void Blossom(MeshBuilder& b, Vec3 centre, float radius, Color color) {
@@ -96,9 +96,9 @@ Mesh::Recipe Planter(float length, Color trough, Color blossom) {
         b.Block({0, 0.2F, 0}, {length - 0.06F, 0.4F, 0.48F}, Shaded(trough))
             .Block({0, 0.43F, 0}, {length, 0.06F, 0.56F}, trough.Shaded(1.08F));
         const int count = std::max(1, static_cast<int>(length / 0.55F));
-        InRow(count, (length - 0.1F) / count, [&](float x, int i) {
+        InRow(count, (length - 0.25F) / count, [&](float x, int i) {
             const float height = 0.27F + 0.06F * (i % 2);
-            Foliage(b, {x, 0.53F, 0}, {0.38F, height, 0.28F}, i % 2 == 0 ? LEAF : LEAF.Shaded(0.88F));
+            Foliage(b, {x, 0.53F, 0}, {0.37F, height, 0.25F}, i % 2 == 0 ? LEAF : LEAF.Shaded(0.88F));
             Around(b, {x, 0.53F, 0}, 5, [&](int petal) {
                 const bool isHigh = (petal + i) % 2 == 0;
                 Blossom(b, {0.05F, height * (isHigh ? 0.9F : 0.55F), isHigh ? 0.13F : 0.25F}, 0.06F,

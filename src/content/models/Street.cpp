@@ -39,7 +39,7 @@ Mesh::Recipe Hedge(Vec3 size) {
         Pattern leaves = Pattern::Dots(LEAF.Shaded(0.86F), LEAF.Shaded(1.05F), 0.2F).Turned(25);
         leaves.second = LEAF.Shaded(0.78F);
         leaves.dot = 0.055F;
-        b.Box(UP * (size.y / 2 - 0.05F), size + UP * 0.1F, leaves, 0.03F);
+        b.Turned({0, 90, 0}).Extrude(UP * (size.y / 2 - 0.1F), RoundedRectangle({size.z, size.y + 0.2F}, 0.2F, 2), size.x, Paint::Glow(leaves, 0.3F));
     };
 }
 
@@ -73,7 +73,7 @@ Mesh::Recipe Awning(float width, Color stripe) {
 
 Mesh::Recipe OuterWindow(Vec2 size, bool isLit) {
     return [=](MeshBuilder& b) {
-        FlatRect(b, FORWARD * -0.02F, size + 0.24F, IVORY);
+        FlatRect(b, FORWARD * -0.02F, size + 0.24F, Paint::Glow(IVORY, 0.6F));
         FlatRect(b, FORWARD * -0.04F, size, Paint::Glow(isLit ? Paint::Fade(Color::Hex(0xF5B961), LAMPLIGHT) : Paint::Fade(PANE, SKY_BLUE)));
         FlatRect(b, FORWARD * -0.06F, {0.06F, size.y}, IVORY);
         FlatRect(b, {0, size.y * 0.22F, -0.06F}, {size.x, 0.06F}, IVORY);
@@ -83,9 +83,9 @@ Mesh::Recipe OuterWindow(Vec2 size, bool isLit) {
 Mesh::Recipe TownHouse(float width, int floors, Color plaster, Color awning) {
     return [=](MeshBuilder& b) {
         const float height = STOREY * floors + 0.6F, half = width / 2;
-        b.Block({0, height / 2, 3}, {width, height, 6}, Shaded(plaster))
+        b.Block({0, height / 2, 3}, {width, height, 6}, Paint::Glow(Shaded(plaster), 0.6F))
             .Block({0, height, 0}, {width, 0.3F, 0.5F}, IVORY)
-            .Extrude({0, height, 3}, {{-half, 0}, {-half * 0.55F, 1.8F}, {half * 0.55F, 1.8F}, {half, 0}}, 5.9F, awning.Shaded(0.7F))
+            .Extrude({0, height, 3}, {{-half, 0}, {-half * 0.55F, 1.8F}, {half * 0.55F, 1.8F}, {half, 0}}, 5.9F, Paint::Glow(awning.Shaded(0.85F), 0.5F))
             .Place(OuterWindow({width * 0.5F, 1.6F}, true), {-width * 0.15F, 1.5F, 0})
             .Place(Awning(width * 0.6F, awning), {-width * 0.15F, 3.1F, 0});
         Facade(b, {width * 0.32F, 0, -0.02F}, {1.3F, 2.4F}, IVORY);

@@ -56,7 +56,7 @@ std::vector<Prop> ByTheWall(float side) {
 }
 
 std::vector<Prop> Garden(float side) {
-    return {{StreetLamp, {side * 2.9F, 0, -3.5F}, 0, {0.3F, 3, 0.3F}},
+    return {{StreetLamp, {side * 4.2F, 0, -3.2F}, 0, {0.3F, 3, 0.3F}},
             {Bench, {side * 6.7F, 0, -5}, side * Facing::WEST, {1.7F, 0.9F, 0.6F}},
             {Tree(side < 0 ? LEAF : Color::Hex(0xF7B2BE)), {side * 6.1F, 0, -7.6F}, 0, {0.5F, 3, 0.5F}},
             {Planter(2.2F, IVORY.Shaded(0.92F), MUSTARD), {side * 3.2F, 0, 0.3F - DEPTH}, 0, {2.2F, 0.9F, 0.56F}},

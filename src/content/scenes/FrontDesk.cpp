@@ -22,10 +22,10 @@ using namespace LobbyPlan;
 
 // From the middle of the desk. The cashier panel covers the right of a wide screen and the bottom of a tall one: these
 // put the monitor, the guest and the change side by side in what both leave free.
-constexpr Vec3 CLERK{0.42F, 0, 1.1F};
-constexpr Vec3 CLERK_GAZE{18, 180, 0};
-constexpr Vec3 MONITOR{CLERK.x + 0.31F, 1.33F, 0.04F};
-constexpr Vec3 CHANGE{CLERK.x - 0.17F, DESK_SIZE.y, -0.07F};
+constexpr Vec3 CLERK{0.42F, 0, 1.16F};
+constexpr Vec3 CLERK_GAZE{21, 180, 0};
+constexpr Vec3 MONITOR{CLERK.x + 0.315F, 1.32F, 0.09F};
+constexpr Vec3 CHANGE{CLERK.x - 0.17F, DESK_SIZE.y, -0.1F};
 
 constexpr Vec3 COMPUTER_TABLE{-9.8F, 0, NORTH_FACE - 0.42F};
 constexpr Vec3 COMPUTER_TABLE_SIZE{1.5F, 0.86F, 0.72F};
@@ -46,7 +46,7 @@ void AddDeskTop(Object& place) {
               {ServiceBell, {-0.55F, TOP, -0.28F}},
               {Books, {-1.05F, TOP, 0.15F}, 170},
               {Teacup, {1.2F, TOP, 0.25F}},
-              {FlowerVase(IVORY, CORAL), {1.25F, TOP, -0.2F}},
+              {FlowerVase(IVORY, CORAL), {1.34F, TOP, -0.24F}},
               {TableLamp(TEAL), {-1.68F, TOP, 0}},
               {TableLamp(TEAL), {1.68F, TOP, 0}}});
     AddModel(place, "DeskShadow",
@@ -63,12 +63,12 @@ InteractableTeleportable& AddCounter(Object& place) {
     return counter.Add<InteractableTeleportable>({
         .base = Focusable(body, EGuideMessage::CounterDesk_RoomNumber),
         .interactionPoint = place.AddChild("InteractionPoint", CLERK, CLERK_GAZE),
-        .backPoint = place.AddChild("BackPoint", CLERK + FORWARD * 0.55F, {8, 180, 0}),
+        .backPoint = place.AddChild("BackPoint", CLERK + FORWARD * 0.45F, {8, 180, 0}),
     });
 }
 
 Object& AddRoomKey(Object& place) {
-    Object& key = AddModel(place, "RoomKey", RoomKey(CORAL), {-0.2F, DESK_SIZE.y + 0.008F, -0.22F});
+    Object& key = AddModel(place, "RoomKey", RoomKey(CORAL), {0.03F, DESK_SIZE.y + 0.016F, -0.33F});
     key.SetLocalEulerAngles({90, 200, 0});
     key.SetActive(false);
     return key;

@@ -3,6 +3,7 @@
 #include "content/scenes/LobbyInterior.h"
 #include "content/scenes/LobbyPlan.h"
 #include "content/scenes/Surroundings.h"
+#include "platform/render/Graphics.h"
 #include "state/scene/Hotel.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/Staging.h"
@@ -14,24 +15,15 @@ namespace {
 
 using namespace LobbyPlan;
 
+/// Mostly from all sides, since the player at the desk looks into the light.
+constexpr Lighting DAYLIGHT{.fromAbove = {0.9F, 0.89F, 0.88F}, .fromBelow = {0.81F, 0.75F, 0.68F}, .key = {0.17F, 0.15F, 0.12F}};
+
 constexpr int QUEUE_LINES = 6;
 constexpr float QUEUE_SPACING = 1.25F;
 
-/// A solid wall between two points of x and z on its centre line.
-void AddWall(Object& hall, Vec2 from, Vec2 to) {
-    const Vec2 middle = (from + to) / 2.0F, size = glm::max(glm::abs(to - from), WALL_THICKNESS);
-    AddObstacle(hall, {middle.x, LOBBY_HEIGHT / 2, middle.y}, {size.x, LOBBY_HEIGHT, size.y});
-}
-
 void AddWalls(Object& hall) {
     AddGround(hall, {LOBBY_WEST, LOBBY_SOUTH}, {LOBBY_EAST, LOBBY_NORTH});
-    AddWall(hall, {LOBBY_WEST, LOBBY_NORTH}, {LOBBY_EAST, LOBBY_NORTH});
-    AddWall(hall, {LOBBY_WEST, LOBBY_SOUTH}, {AXIS - ENTRANCE_SIZE.x / 2, LOBBY_SOUTH});
-    AddWall(hall, {AXIS + ENTRANCE_SIZE.x / 2, LOBBY_SOUTH}, {LOBBY_EAST, LOBBY_SOUTH});
-    AddWall(hall, {LOBBY_WEST, LOBBY_SOUTH}, {LOBBY_WEST, STORAGE_DOOR.z - DOOR_WIDTH / 2});
-    AddWall(hall, {LOBBY_WEST, STORAGE_DOOR.z + DOOR_WIDTH / 2}, {LOBBY_WEST, LOBBY_NORTH});
-    AddWall(hall, {LOBBY_EAST, LOBBY_SOUTH}, {LOBBY_EAST, -PORTAL_SIZE.x / 2});
-    AddWall(hall, {LOBBY_EAST, PORTAL_SIZE.x / 2}, {LOBBY_EAST, LOBBY_NORTH});
+for (const SolidWall& wall : WALLS) AddObstacle(hall, wall.Centre(), wall.Size());
     AddObstacle(hall, PARTITION + UP * (PARTITION_SIZE.y / 2), PARTITION_SIZE);
 }
 
@@ -72,7 +64,8 @@ std::vector<Ref<Object>> AddPatrolPoints(Object& hall) {
 }
 
 void BuildLobby(Object& root, SceneParts& parts) {
-    Object& hall = root.AddChild("Lobby");
+    Graphics::SetLighting(DAYLIGHT);
+Object& hall = root.AddChild("Lobby");
     AddWalls(hall);
     parts.main.hotel = hall.Add<Hotel>({.vairantsLobby = AddInteriors(hall), .vairantsEnv = AddSurroundings(root)});
     parts.main.lobbyCenterPos = AddPoint(hall, "LobbyCenter", {AXIS + 1.8F, 0, -0.6F});

@@ -18,19 +18,14 @@ constexpr float CEILING_LAMPS[] = {-4, 0.1F};
 
 /// Each surface is a mesh of its own, so it is told of the others to get its dark corners.
 void BakeInHall(MeshBuilder& b, float spacing) {
-    const Vec3 centre = MIDDLE + UP * (LOBBY_HEIGHT / 2);
-    const Vec3 size{AREA.x - WALL_THICKNESS, LOBBY_HEIGHT, AREA.y - WALL_THICKNESS};
-    for (int axis = 0; axis < 3; ++axis) {
-        Vec3 outward(0);
-        outward[axis] = size[axis] + 0.01F;
-        b.Occluder(centre + outward, size).Occluder(centre - outward, size);
-    }
+for (const SolidWall& wall : WALLS) b.Occluder(wall.Centre(), wall.Size());
+for (const float y : {-0.5F, LOBBY_HEIGHT + 0.5F}) b.Occluder(MIDDLE + UP * y, {AREA.x, 1, AREA.y});
     b.Bake(0.36F, spacing);
 }
 
 /// `foot` is on the wall's surface.
 void LitPilaster(MeshBuilder& b, Vec3 foot, float yaw, const LobbyTheme& theme) {
-    b.Push(foot, {0, yaw, 0}).Place(Pilaster(LOBBY_HEIGHT, theme.walls.trim.Shaded(0.95F)), Vec3(0)).Place(Sconce, {0, 2.25F, -0.075F}).Pop();
+    b.Push(foot, {0, yaw, 0}).Place(Pilaster(LOBBY_HEIGHT, theme.walls.trim), Vec3(0)).Place(Sconce, {0, 2.25F, -0.075F}).Pop();
 }
 
 void Floor(MeshBuilder& b, const LobbyTheme& theme) {
@@ -39,12 +34,13 @@ void Floor(MeshBuilder& b, const LobbyTheme& theme) {
         .Place(Rug({2.6F, runnerEnd - runnerStart}, Pattern::Lattice(theme.carpet, Lerp(theme.carpet, BRASS, 0.55F), 0.5F), theme.carpet.Shaded(0.72F)),
                {AXIS, 0, (runnerStart + runnerEnd) / 2});
     for (const float z : CEILING_LAMPS) b.Lamp({AXIS, 1.4F, z}, 5.5F, {0.26F, 0.18F, 0.06F});
-    BakeInHall(b, 0.7F);
+    b.Occluder(PARTITION + UP * (PARTITION_SIZE.y / 2), PARTITION_SIZE);
+BakeInHall(b, 0.5F);
 }
 
 void Ceiling(MeshBuilder& b, const LobbyTheme& theme) {
-    b.Ceiling(MIDDLE + UP * LOBBY_HEIGHT, AREA, Paint::Glow(CREAM.Shaded(0.96F), 0.45F));
-    const Color beam = theme.wood.Shaded(1.25F);
+    b.Ceiling(MIDDLE + UP * LOBBY_HEIGHT, AREA, Paint::Glow(Color::Hex(0xFBEBCD), 0.6F));
+    const Paint beam = Paint::Glow(Lerp(theme.wood, OAK, 0.45F), 0.3F);
     for (const float z : {-6.0F, -1.95F, 2.1F}) b.Block({MIDDLE.x, LOBBY_HEIGHT - 0.1F, z}, {AREA.x - WALL_THICKNESS, 0.2F, 0.3F}, beam);
     for (const float side : {-1.0F, 1.0F}) b.Block({AXIS + 2.8F * side, LOBBY_HEIGHT - 0.09F, MIDDLE.z}, {0.3F, 0.18F, AREA.y - WALL_THICKNESS}, beam);
     for (const float z : CEILING_LAMPS) {
@@ -83,7 +79,7 @@ void SouthWall(MeshBuilder& b, const LobbyTheme& theme) {
     b.Push({AXIS, 0, SOUTH_FACE}, {0, Facing::NORTH, 0}).Place(DoorCasing(ENTRANCE_SIZE, theme.wood), Vec3(0));
     b.Place(WallClock(10.15F), UP * 3.36F, 0, 1.35F).Mirrored([&] {
         b.Place(WindowFrame(WINDOW_SIZE, theme.walls.trim, 3), {WINDOW_OFFSET, WINDOW_SILL + WINDOW_SIZE.y / 2, 0})
-            .Place(Curtains({WINDOW_SIZE.x + 0.6F, 3.3F}, theme.sofa), {WINDOW_OFFSET, head + 0.3F, -0.04F})
+            .Place(Curtains({WINDOW_SIZE.x + 0.6F, 3.3F}, theme.sofa), {WINDOW_OFFSET, head + 0.3F, -0.08F})
             .Place(Sconce, {1.82F, 2.25F, 0});
     });
     BakeInHall(b.Pop(), 0.5F);
@@ -96,7 +92,8 @@ void WestWall(MeshBuilder& b, const LobbyTheme& theme) {
     b.Place(DoorCasing({DOOR_WIDTH, DOOR_HEIGHT}, theme.wood), {WEST_FACE, 0, STORAGE_DOOR.z}, Facing::EAST)
         .Place(FramedPicture(theme.motif, {1.7F, 1.1F}), {WEST_FACE, 2.25F, -5}, Facing::EAST)
         .Place(FramedPicture(Motif::Lemons, {0.6F, 0.7F}, theme.wood), {WEST_FACE, 2.6F, -3}, Facing::EAST)
-        .Lamp({WEST_FACE + 0.5F, 1.7F, SOUTH_FACE + 0.4F});
+        .Place(FramedPicture(Motif::Mountains, {0.6F, 0.8F}, theme.wood), {WEST_FACE, 2.2F, 1.3F}, Facing::EAST)
+ .Place(Garland(3.4F), {WEST_FACE, 3.6F, 0.08F}, Facing::EAST).Lamp({WEST_FACE + 0.5F, 1.7F, SOUTH_FACE + 0.4F});
     BakeInHall(b, 0.5F);
 }
 

@@ -24,7 +24,7 @@ struct Spot {
 
 constexpr float STAIN_HEIGHT = 1.5F;
 constexpr Spot WALL_SPOTS[] = {
-    {{-11.2F, STAIN_HEIGHT, NORTH_FACE}, Facing::SOUTH}, {{WEST_FACE, STAIN_HEIGHT, 4.9F}, Facing::EAST},
+    {{-11.2F, STAIN_HEIGHT, NORTH_FACE}, Facing::SOUTH}, {{WEST_FACE, STAIN_HEIGHT, 4.88F}, Facing::EAST},
     {{WEST_FACE, STAIN_HEIGHT + 0.15F, -3.3F}, Facing::EAST}, {{EAST_FACE, STAIN_HEIGHT, 2.8F}, Facing::WEST},
     {{EAST_FACE, STAIN_HEIGHT, -3}, Facing::WEST},
 };

@@ -45,13 +45,13 @@ void Cloud(MeshBuilder& b) {
     }
 }
 
-/// A ring of far towers and hills, with a gap to the south for the sea.
+/// Far towers and hills. They leave the south to the sea, and stop short of the row of rooms, however long it grows.
 void Skyline(MeshBuilder& b) {
     constexpr int STEPS = 48;
     Around(b, Vec3(0), STEPS, [&](int i) {
         if (i % 4 == 0) b.Place(Cloud, {0, 20.0F + 5 * (i / 4 * 2 % 5), HORIZON}, 0, 0.9F + 0.25F * (i % 3));
         const int fromSouth = std::abs(i - STEPS / 2);
-        if (fromSouth < 6 || fromSouth > 15) return;
+        if (fromSouth < 6 || fromSouth > STEPS / 4) return;
         const float height = 7.0F + 1.1F * fromSouth + 3.5F * (i * 7 % 4);
         FlatRect(b, {0, height / 2, HORIZON - 4}, {9, height}, Paint::Glow(Pattern::Tiles(Color::Hex(0x6C93BD), Color::Hex(0x8CB0D4), 2.4F)));
         FlatRect(b, {6, height / 3, HORIZON - 2}, {8, height / 1.5F}, Paint::Glow(Color::Hex(0x8FB1CF)));

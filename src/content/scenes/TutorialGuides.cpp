@@ -39,8 +39,8 @@ std::shared_ptr<Material> MovingArrows() {
         Vec2(64),
         [] {
             return Bitmap::FromSvg("<svg width='64' height='64'><g fill='none' stroke-linecap='round' stroke-linejoin='round'>"
-                                   "<path d='M13 43L32 21L51 43' stroke='#24324A' stroke-width='19'/>"
-                                   "<path d='M13 43L32 21L51 43' stroke='#FFD23F' stroke-width='13'/></g></svg>",
+                                   "<path d='M13 43L32 21L51 43' stroke='#24324A' stroke-width='24'/>"
+                                   "<path d='M13 43L32 21L51 43' stroke='#FFD23F' stroke-width='15'/></g></svg>",
                                    128)
                 .value_or(Bitmap());
         },
@@ -55,7 +55,7 @@ void Line(MeshBuilder& b, const Route& route) {
         const float length = Length(run) - (leg + 1 == route.size() ? GOAL_RADIUS : 0.2F);
         const int arrows = std::max(1, static_cast<int>(std::lround(length / ARROW_SPACING)));
         b.Push({from.x, LINE_HEIGHT, from.y}, {0, Degrees(std::atan2(run.x, run.y)), 0});
-        for (int i = 0; i < arrows; ++i) b.Floor(FORWARD * (length * (i + 0.5F) / arrows), {0.46F, length / arrows}, Color::White());
+        for (int i = 0; i < arrows; ++i) b.Floor(FORWARD * (length * (i + 0.5F) / arrows), {0.56F, length / arrows}, Color::White());
         b.Pop();
     }
 }
@@ -66,7 +66,7 @@ void GoalRing(MeshBuilder& b) {
 }
 
 void DownArrow(MeshBuilder& b) {
-    b.Lathe(Vec3(0), {{0, 0}, {0.3F, 0.36F}, {0.13F, 0.36F}, {0.13F, 0.66F}, {0, 0.66F}}, Paint::Glow(Paint::Fade(CORAL, GUIDE), 0.8F), 14);
+    b.Lathe(Vec3(0), {{0, 0}, {0.4F, 0.48F}, {0.17F, 0.48F}, {0.17F, 0.9F}, {0, 0.9F}}, Paint::Glow(Paint::Fade(Color::Hex(0xFF9A2E), GUIDE), 0.8F), 14);
 }
 
 Object& AddLine(Object& guides, const std::string& name, const Route& route) {
@@ -78,7 +78,8 @@ Object& AddLine(Object& guides, const std::string& name, const Route& route) {
 }
 
 Object& AddDeskMarker(Object& guides) {
-    Object& marker = guides.AddChild("FrontDeskMarker", DESK + UP * 2.1F);
+    // Beside the queue and the posts of the doors, so that it shows from the street.
+Object& marker = guides.AddChild("FrontDeskMarker", DESK + Vec3(-1.1F, 1.35F, -0.2F));
     marker.SetActive(false);
     const Ref<Object> arrow = AddModel(marker, "MarkerArrow", DownArrow);
     const auto bounce = [arrow](const Playhead& at) { arrow->SetLocalPosition(UP * 0.2F * std::sin(PI * at.progress)); };

@@ -13,7 +13,7 @@ namespace Orvanstead::Content {
 namespace {
 
 constexpr float STROKE_SECONDS = 0.36F;
-constexpr Vec3 BLOWER_GRIP{0.2F, -0.25F, 0.42F};
+constexpr Vec3 BLOWER_GRIP{0.22F, -0.29F, 0.58F};
 constexpr float NOZZLE_LENGTH = 0.42F;
 
 void Brush(MeshBuilder& b) {
