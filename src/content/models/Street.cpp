@@ -36,9 +36,7 @@ Mesh::Recipe Bollards(float span) {
 
 Mesh::Recipe Hedge(Vec3 size) {
     return [=](MeshBuilder& b) {
-        Pattern leaves = Pattern::Dots(LEAF.Shaded(0.86F), LEAF.Shaded(1.05F), 0.2F).Turned(25);
-        leaves.second = LEAF.Shaded(0.78F);
-        leaves.dot = 0.055F;
+        const Pattern leaves{.first = LEAF.Shaded(1.02F), .second = LEAF.Shaded(0.7F), .cell = {0.15F, 0.09F}, .stagger = 0.4F, .degrees = 50};
         b.Turned({0, 90, 0}).Extrude(UP * (size.y / 2 - 0.1F), RoundedRectangle({size.z, size.y + 0.2F}, 0.2F, 2), size.x, Paint::Glow(leaves, 0.3F));
     };
 }

@@ -42,12 +42,12 @@ Prop HedgeAlongZ(float x, float from, float to) {
 
 /// `side` is -1 or 1.
 std::vector<Prop> Hedges(float side) {
-    constexpr Vec3 ARCH{0.9F, 0.7F, GATE_NEAR - GATE_FAR + 0.8F}, FRONT{GARDEN_WIDTH, HEDGE_HEIGHT, 0.6F};
+    constexpr Vec3 ARCH{1.1F, 0.7F, GATE_NEAR - GATE_FAR + 0.8F}, FRONT{GARDEN_WIDTH, HEDGE_HEIGHT, 0.6F};
     return {HedgeAlongZ(side * HEDGE_X, 0, GATE_NEAR),
             HedgeAlongZ(side * HEDGE_X, GATE_FAR, -DEPTH),
             HedgeAlongZ(side * (HEDGE_X + 2.7F), 0, -7.2F),
             {Hedge(ARCH), {side * HEDGE_X, HEDGE_HEIGHT, (GATE_NEAR + GATE_FAR) / 2}},
-            {Hedge(FRONT), {side * (HEDGE_X + GARDEN_WIDTH / 2), 0, -DEPTH - 0.2F}, 0, FRONT}};
+            {Hedge(FRONT), {side * (HEDGE_X + GARDEN_WIDTH / 2), 0, -DEPTH - 0.15F}, 0, FRONT}};
 }
 
 std::vector<Prop> ByTheWall(float side) {
