@@ -52,7 +52,8 @@ Mesh::Recipe ReceptionDesk(Vec3 size) {
 
 Mesh::Recipe MonitorHousing(Vec2 glass) {
     return [=](MeshBuilder& b) {
-        b.Plate({0, 0, 0.022F}, {glass + 0.036F, 0.034F}, 0.025F, Paint::Glow(CREAM, 0.6F)).Box({0, 0, 0.05F}, {glass * 0.7F, 0.05F}, CREAM.Shaded(0.92F), 0.024F);
+        b.Plate({0, 0, 0.022F}, {glass + 0.036F, 0.034F}, 0.025F, Paint::Glow(CREAM, 0.6F))
+            .Box({0, 0, 0.05F}, {glass * 0.7F, 0.05F}, CREAM.Shaded(0.92F), 0.024F);
         FlatRect(b, {0, 0, 0.003F}, glass, Paint::Glow(NAVY));
         b.Push({0, 0, 0.077F}, {0, 180, 0});
         FlatStar(b, Vec3(0), 0.08F, BRASS);

@@ -13,7 +13,8 @@ void Blot(MeshBuilder& b, Color color) {
     std::vector<Vec2> outline;
     for (int i = 0; i < 28; ++i) {
         const float angle = 2 * PI * i / 28;
-        outline.push_back(Vec2(std::cos(angle), std::sin(angle)) * (0.23F + 0.05F * std::sin(5 * angle) + 0.035F * std::cos(2 * angle)));
+        outline.push_back(Vec2(std::cos(angle), std::sin(angle)) *
+                          (0.23F + 0.05F * std::sin(5 * angle) + 0.035F * std::cos(2 * angle)));
     }
     b.Extrude(Vec3(0), outline, 0.004F, color);
     for (const Vec3& drop : {Vec3(0.35F, 0.16F, 0.04F), Vec3(-0.33F, 0.2F, 0.03F), Vec3(-0.3F, -0.22F, 0.045F)})
@@ -24,8 +25,10 @@ void Blot(MeshBuilder& b, Color color) {
 
 void PaperBalls(MeshBuilder& b) {
     for (const Vec3& ball : {Vec3(0.16F, 0.11F, 0.05F), Vec3(-0.18F, 0.09F, 0.14F), Vec3(-0.04F, 0.075F, -0.2F)}) {
-        b.Turned({30, 0, 20}).Block(ball, Vec3(ball.y * 1.35F), IVORY)
-            .Turned({-20, 45, 55}).Block(ball, Vec3(ball.y * 1.35F), STEEL.Shaded(1.15F))
+        b.Turned({30, 0, 20})
+            .Block(ball, Vec3(ball.y * 1.35F), IVORY)
+            .Turned({-20, 45, 55})
+            .Block(ball, Vec3(ball.y * 1.35F), STEEL.Shaded(1.15F))
             .Shadow({ball.x, LIFT, ball.z}, Vec2(0.34F));
     }
     b.Push({0.08F, LIFT, -0.03F}, {90, 25, 0});
@@ -36,9 +39,11 @@ void PaperBalls(MeshBuilder& b) {
 
 void BananaPeel(MeshBuilder& b) {
     constexpr Color PEEL = Color::Hex(0xF8D33C);
-    b.Limb({0, 0.05F, 0}, {0.03F, 0.19F, 0}, 0.06F, 0.035F, PEEL, 6).Rod({0.03F, 0.2F, 0}, {0.06F, 0.28F, 0}, 0.016F, COFFEE, 5);
+    b.Limb({0, 0.05F, 0}, {0.03F, 0.19F, 0}, 0.06F, 0.035F, PEEL, 6)
+        .Rod({0.03F, 0.2F, 0}, {0.06F, 0.28F, 0}, 0.016F, COFFEE, 5);
     Around(b, UP * LIFT, 4, [&](int i) {
-        b.Turned({12, 8.0F * i, 0}).Ellipsoid({0, 0.03F, 0.15F}, {0.055F, 0.018F, 0.16F}, PEEL.Shaded(1 - 0.04F * i), 6);
+        b.Turned({12, 8.0F * i, 0})
+            .Ellipsoid({0, 0.03F, 0.15F}, {0.055F, 0.018F, 0.16F}, PEEL.Shaded(1 - 0.04F * i), 6);
     });
     b.Shadow(UP * LIFT, Vec2(0.7F));
 }
@@ -62,7 +67,8 @@ void FallenLeaves(MeshBuilder& b) {
     static constexpr Color COLORS[] = {TERRACOTTA, MUSTARD, WINE};
     Around(b, UP * LIFT, 9, [&](int i) {
         b.Push({0, 0.03F + 0.004F * i, 0.06F + 0.1F * (i % 3)}, {74, 70.0F * i, 0});
-        Flat(b, Vec3(0), {{0, 0.13F}, {0.07F, 0.02F}, {0.05F, -0.06F}, {0, -0.11F}, {-0.05F, -0.06F}, {-0.07F, 0.02F}}, COLORS[i / 2 % 3]);
+        Flat(b, Vec3(0), {{0, 0.13F}, {0.07F, 0.02F}, {0.05F, -0.06F}, {0, -0.11F}, {-0.05F, -0.06F}, {-0.07F, 0.02F}},
+             COLORS[i / 2 % 3]);
         b.Pop();
     });
     b.Shadow(UP * LIFT, Vec2(0.85F));
@@ -74,7 +80,9 @@ Mesh::Recipe Splat(Color color) {
 
 void Scribble(MeshBuilder& b) {
     std::vector<Vec3> loops, zigzag;
-    for (int i = 0; i <= 26; ++i) loops.emplace_back(-0.24F + 0.018F * i + 0.08F * std::cos(i * 0.8F), 0.1F + 0.12F * std::sin(i * 0.8F), -0.008F);
+    for (int i = 0; i <= 26; ++i)
+        loops.emplace_back(-0.24F + 0.018F * i + 0.08F * std::cos(i * 0.8F), 0.1F + 0.12F * std::sin(i * 0.8F),
+                           -0.008F);
     InRow(7, 0.09F, [&](float x, int i) { zigzag.emplace_back(x, i % 2 == 0 ? -0.1F : -0.24F, -0.008F); });
     b.Tube(loops, 0.014F, ALARM, 4).Tube(zigzag, 0.014F, Color::Hex(0x3D7BD9), 4);
 }

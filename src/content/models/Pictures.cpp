@@ -105,15 +105,15 @@ Mesh::Recipe WallClock(float hour) {
 }
 
 Mesh::Recipe Garland(float width) {
-return [=](MeshBuilder& b) {
-static constexpr Color COLORS[] = {CORAL, TEAL, MUSTARD};
-constexpr float SPACING = 0.3F, SAG = 0.35F;
-const auto string = [width](float x) { return Vec2(x, SAG * (4 * x * x / (width * width) - 1)); };
-InRow(static_cast<int>(width / SPACING), SPACING, [&](float x, int i) {
-const Vec2 left = string(x - SPACING / 2), right = string(x + SPACING / 2);
-Flat(b, FORWARD * -0.02F, {left, right, string(x) - Vec2(0, 0.34F)}, COLORS[i % 3]);
-});
-};
+    return [=](MeshBuilder& b) {
+        static constexpr Color COLORS[] = {CORAL, TEAL, MUSTARD};
+        constexpr float SPACING = 0.3F, SAG = 0.35F;
+        const auto string = [width](float x) { return Vec2(x, SAG * (4 * x * x / (width * width) - 1)); };
+        InRow(static_cast<int>(width / SPACING), SPACING, [&](float x, int i) {
+            const Vec2 left = string(x - SPACING / 2), right = string(x + SPACING / 2);
+            Flat(b, FORWARD * -0.02F, {left, right, string(x) - Vec2(0, 0.34F)}, COLORS[i % 3]);
+        });
+    };
 }
 
 void SunburstMirror(MeshBuilder& b) {

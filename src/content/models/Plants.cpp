@@ -31,7 +31,8 @@ void Leaf(MeshBuilder& b, float length, float width, float rise, float droop, Co
 }
 
 void Foliage(MeshBuilder& b, Vec3 centre, Vec3 radii, Color color, int sides = 8) {
-    b.Ellipsoid(centre, radii, Paint::Glow(Paint::Fade(color * Color{0.7F, 0.72F, 0.78F}, color.Shaded(1.12F)), 0.35F), sides);
+    b.Ellipsoid(centre, radii, Paint::Glow(Paint::Fade(color * Color{0.7F, 0.72F, 0.78F}, color.Shaded(1.12F)), 0.35F),
+                sides);
 }
 
 void Blossom(MeshBuilder& b, Vec3 centre, float radius, Color color) {

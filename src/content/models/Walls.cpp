@@ -27,7 +27,7 @@ void Cover(MeshBuilder& b, Stretch stretch, float bottom, float top, const Paint
 void Moulding(MeshBuilder& b, Stretch stretch, float bottom, float top, float proud, Color color) {
     constexpr float EYE_LEVEL = 1.6F;
     const Paint paint = Gloss(color);
- Cover(b, stretch, bottom, top, paint, proud);
+    Cover(b, stretch, bottom, top, paint, proud);
     if (top < EYE_LEVEL) {
         b.Floor({stretch.Middle(), top, -proud / 2}, {stretch.Length(), proud}, paint);
     } else {
@@ -109,7 +109,8 @@ Mesh::Recipe Pilaster(float height, Color color) {
         InRow(3, 0.1F, [&](float x, int) {
             FlatRect(b, {x, height / 2 - 0.05F, -0.074F}, {0.028F, height - 1.1F}, Gloss(color.Shaded(0.86F)));
         });
-        b.Block({0, 0.16F, -0.05F}, {0.56F, 0.32F, 0.1F}, Gloss(color)).Block({0, height - 0.47F, -0.045F}, {0.53F, 0.05F, 0.09F}, BRASS)
+        b.Block({0, 0.16F, -0.05F}, {0.56F, 0.32F, 0.1F}, Gloss(color))
+            .Block({0, height - 0.47F, -0.045F}, {0.53F, 0.05F, 0.09F}, BRASS)
             .Block({0, height - 0.17F, -0.07F}, {0.6F, 0.34F, 0.14F}, Gloss(color));
     };
 }
@@ -176,12 +177,13 @@ Mesh::Recipe RoundRug(float radius, Color field, Color border, Color piping) {
         ring(1, 0.86F, border);
         ring(0.86F, 0.82F, piping);
         ring(0.82F, 0, field);
-Around(b, UP * (RUG_HEIGHT + 0.002F), 12, [&](int i) {
-const bool isLong = i % 2 == 0;
-b.Push(Vec3(0), {90, 0, 0}, Vec3(radius));
-Flat(b, Vec3(0), {{0, isLong ? 0.72F : 0.56F}, {0.08F, 0.36F}, {0, 0.1F}, {-0.08F, 0.36F}}, isLong ? piping : BRASS);
-b.Pop();
-});
+        Around(b, UP * (RUG_HEIGHT + 0.002F), 12, [&](int i) {
+            const bool isLong = i % 2 == 0;
+            b.Push(Vec3(0), {90, 0, 0}, Vec3(radius));
+            Flat(b, Vec3(0), {{0, isLong ? 0.72F : 0.56F}, {0.08F, 0.36F}, {0, 0.1F}, {-0.08F, 0.36F}},
+                 isLong ? piping : BRASS);
+            b.Pop();
+        });
     };
 }
 

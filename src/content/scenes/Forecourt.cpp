@@ -27,7 +27,8 @@ constexpr float GARDEN_WIDTH = 15;
 void Paving(MeshBuilder& b) {
     constexpr float CARPET_LENGTH = 6.4F, LAWN_WIDTH = 120;
     const float half = HEDGE_X + 2.5F;
-    b.Floor({0, 0, (0.1F - DEPTH) / 2}, {2 * half, DEPTH + 0.1F}, Pattern::Bricks(Color::Hex(0xE9D3B0), Color::Hex(0xCDB48F), {0.8F, 0.5F}))
+    b.Floor({0, 0, (0.1F - DEPTH) / 2}, {2 * half, DEPTH + 0.1F},
+            Pattern::Bricks(Color::Hex(0xE9D3B0), Color::Hex(0xCDB48F), {0.8F, 0.5F}))
         .Place(Rug({2.3F, CARPET_LENGTH}, Color::Hex(0xC5503F), WINE.Shaded(0.85F)), FORWARD * (-CARPET_LENGTH / 2))
         .Mirrored([&] {
             b.Floor({half + LAWN_WIDTH / 2, 0, -DEPTH / 2}, {LAWN_WIDTH, DEPTH}, LEAF)
@@ -65,11 +66,14 @@ std::vector<Prop> Garden(float side) {
 
 /// Unseen walls at the street and in the gates, which stop the player alone.
 void AddBounds(Object& court) {
-    const auto bar = [&](Vec3 centre, Vec3 size) { court.Add<Collider>({.shape = Shape::Box(size), .center = centre}); };
+    const auto bar = [&](Vec3 centre, Vec3 size) {
+        court.Add<Collider>({.shape = Shape::Box(size), .center = centre});
+    };
     bar({0, 3, -DEPTH}, {2 * HEDGE_X, 6, 0.8F});
     for (const float side : {-1.0F, 1.0F}) {
         bar({side * HEDGE_X, 3, -DEPTH / 2}, {0.9F, 6, DEPTH});
-        AddObstacle(court, {side * (ENTRANCE_SIZE.x + HEDGE_X + GARDEN_WIDTH) / 2, 2, 0.05F}, {HEDGE_X + GARDEN_WIDTH, 4, 0.1F});
+        AddObstacle(court, {side * (ENTRANCE_SIZE.x + HEDGE_X + GARDEN_WIDTH) / 2, 2, 0.05F},
+                    {HEDGE_X + GARDEN_WIDTH, 4, 0.1F});
     }
     AddGround(court, {-HEDGE_X - 2.5F, -DEPTH}, {HEDGE_X + GARDEN_WIDTH, 0.2F});
 }
@@ -78,7 +82,9 @@ HotelEnvironmentSwitcher& AddSwitcher(Object& root) {
     Object& outside = root.AddChild("EnvironmentSwitcher");
     // It ends a body's radius short of the wall, so the front is shown exactly while the eye is before it.
     constexpr float REACH = DEPTH - 0.2F;
-    outside.Add<Collider>({.shape = Shape::Box({2 * HEDGE_X, 6, REACH}), .center = {AXIS, 2, FORECOURT_SOUTH + REACH / 2}, .role = ColliderRole::Trigger});
+    outside.Add<Collider>({.shape = Shape::Box({2 * HEDGE_X, 6, REACH}),
+                           .center = {AXIS, 2, FORECOURT_SOUTH + REACH / 2},
+                           .role = ColliderRole::Trigger});
     return outside.Add<HotelEnvironmentSwitcher>({
         .hotelOutside = AddHotelFront(root),
         .outsidePos = outside.AddChild("OutsidePos", ARRIVAL, {-7, 0, 0}),

@@ -27,7 +27,9 @@ constexpr Color STONE = Color::Hex(0xF4E4C6);
 constexpr Color GILT = Color::Hex(0xFFD97E);
 
 void UpperWindow(MeshBuilder& b, bool isLit, bool isNear) {
-    b.Place(OuterWindow({1.05F, 1.6F}, isLit), Vec3(0)).Mirrored([&] { Raised(b, RIGHT * 0.88F, {0.44F, 1.75F}, 0.04F, TEAL); });
+    b.Place(OuterWindow({1.05F, 1.6F}, isLit), Vec3(0)).Mirrored([&] {
+        Raised(b, RIGHT * 0.88F, {0.44F, 1.75F}, 0.04F, TEAL);
+    });
     if (!isNear) return;
     b.Block({0, -1, -0.14F}, {1.3F, 0.22F, 0.28F}, IVORY).Block({0, 1, -0.06F}, {1.5F, 0.1F, 0.12F}, IVORY);
     InRow(5, 0.25F, [&](float x, int i) {
@@ -37,7 +39,8 @@ void UpperWindow(MeshBuilder& b, bool isLit, bool isNear) {
 }
 
 void UpperFloors(MeshBuilder& b) {
-    b.Wall({-HALF_WIDTH, 0}, {HALF_WIDTH, 0}, GROUND_FLOOR, EAVES, Pattern::Bricks(PLASTER, PLASTER.Shaded(1.08F), {0.5F, 0.2F}))
+    b.Wall({-HALF_WIDTH, 0}, {HALF_WIDTH, 0}, GROUND_FLOOR, EAVES,
+           Pattern::Bricks(PLASTER, PLASTER.Shaded(1.08F), {0.5F, 0.2F}))
         .Block({0, GROUND_FLOOR, -0.08F}, {2 * HALF_WIDTH, 0.24F, 0.16F}, IVORY)
         .Block({0, EAVES, -0.2F}, {2 * HALF_WIDTH, 0.35F, 0.5F}, IVORY)
         .Turned({20, 0, 0})
@@ -45,7 +48,8 @@ void UpperFloors(MeshBuilder& b) {
     for (int floor = 0; floor < 2; ++floor) {
         InRow(15, 2.95F, [&](float x, int i) {
             if (floor == 0 && std::abs(x) < 4) return;
-            b.Place([&](MeshBuilder&) { UpperWindow(b, (i + 2 * floor) % 3 == 0, std::abs(x) < 9); }, {x, GROUND_FLOOR + 1.6F + STOREY * floor, 0});
+            b.Place([&](MeshBuilder&) { UpperWindow(b, (i + 2 * floor) % 3 == 0, std::abs(x) < 9); },
+                    {x, GROUND_FLOOR + 1.6F + STOREY * floor, 0});
         });
     }
 }
@@ -61,7 +65,8 @@ void GroundFloorHalf(MeshBuilder& b) {
     for (const float x : {WINDOW_OFFSET, 10.0F, 14.5F, 19.0F}) {
         const Vec3 middle{x, WINDOW_SILL + WINDOW_SIZE.y / 2, 0};
         FlatRect(b, middle - FORWARD * 0.01F, WINDOW_SIZE, Paint::Glow(Paint::Fade(Color::Hex(0xEDAE62), LAMPLIGHT)));
-        b.Place(WindowFrame(WINDOW_SIZE, IVORY, 3), middle - FORWARD * 0.02F).Place(Awning(WINDOW_SIZE.x + 0.5F, TEAL), {x, 3.65F, -0.02F});
+        b.Place(WindowFrame(WINDOW_SIZE, IVORY, 3), middle - FORWARD * 0.02F)
+            .Place(Awning(WINDOW_SIZE.x + 0.5F, TEAL), {x, 3.65F, -0.02F});
         for (const float side : {-1.0F, 1.0F}) {
             b.Push(middle, Vec3(0), {side * WINDOW_SIZE.x / 2, WINDOW_SIZE.y / 2, 1});
             Flat(b, FORWARD * -0.015F, {{0.3F, 1}, {1, 1}, {1, -1}, {0.82F, -1}}, Paint::Glow(CORAL.Shaded(0.92F)));
@@ -71,8 +76,11 @@ void GroundFloorHalf(MeshBuilder& b) {
 }
 
 void NameBoard(MeshBuilder& b) {
-    b.Plate(SIGN + FORWARD * 0.16F, {6.9F, 1.3F, 0.26F}, 0.4F, BRASS).Plate(SIGN + FORWARD * 0.06F, {6.7F, 1.1F, 0.1F}, 0.33F, NAVY);
-    InRow(5, 0.6F, [&](float x, int) { FlatStar(b, SIGN + Vec3(x, 1.08F - 0.12F * std::abs(x), 0.1F), 0.25F, Paint::Glow(GILT)); });
+    b.Plate(SIGN + FORWARD * 0.16F, {6.9F, 1.3F, 0.26F}, 0.4F, BRASS)
+        .Plate(SIGN + FORWARD * 0.06F, {6.7F, 1.1F, 0.1F}, 0.33F, NAVY);
+    InRow(5, 0.6F, [&](float x, int) {
+        FlatStar(b, SIGN + Vec3(x, 1.08F - 0.12F * std::abs(x), 0.1F), 0.25F, Paint::Glow(GILT));
+    });
 }
 
 void Canopy(MeshBuilder& b) {
@@ -101,11 +109,13 @@ void DoorLeaf(MeshBuilder& b) {
 }
 
 Object& AddHotelFront(Object& parent) {
-    Object& front = AddModel(parent, "HotelFront", [](MeshBuilder& b) {
-        NameBoard(b);
-        UpperFloors(b);
-        b.Mirrored([&] { GroundFloorHalf(b); });
-    }, {AXIS, 0, FACADE});
+    Object& front = AddModel(parent, "HotelFront",
+                             [](MeshBuilder& b) {
+                                 NameBoard(b);
+                                 UpperFloors(b);
+                                 b.Mirrored([&] { GroundFloorHalf(b); });
+                             },
+                             {AXIS, 0, FACADE});
     AddLettering(front, "ORVANSTEAD", SIGN, Facing::SOUTH, {6.3F, 1.02F}, GILT);
     AddLettering(front, "H O T E L", {0, CANOPY.y, -CANOPY_SIZE.z - 0.01F}, Facing::SOUTH, {2.4F, 0.44F}, IVORY);
     return front;
@@ -114,14 +124,16 @@ Object& AddHotelFront(Object& parent) {
 void AddEntrance(Object& parent) {
     AddModel(parent, "Canopy", Canopy, {AXIS, 0, FACADE});
     Object& doors = parent.AddChild("EntranceDoors", ENTRANCE);
-    const Ref<Object> right = AddModel(doors, "DoorLeaf", DoorLeaf), left = AddModel(doors, "DoorLeaf", DoorLeaf, Vec3(0), 180);
+    const Ref<Object> right = AddModel(doors, "DoorLeaf", DoorLeaf),
+                      left = AddModel(doors, "DoorLeaf", DoorLeaf, Vec3(0), 180);
     const auto slide = [left, right](float open) {
         const Vec3 offset = RIGHT * (open * (ENTRANCE_SIZE.x / 2 - 0.06F));
         left->SetLocalPosition(-offset);
         right->SetLocalPosition(offset);
     };
     doors.Add<Collider>({.shape = Shape::Box({3.6F, 2, 3.4F}), .center = {0, 1, -0.5F}, .role = ColliderRole::Trigger});
-    doors.Add<AutoDoor>({.animator = doors.Add<Animator>().AddSwitch({.parameter = "IsOpen", .duration = 0.45F, .ease = Ease::InOutQuad, .pose = slide}),
+    doors.Add<AutoDoor>({.animator = doors.Add<Animator>().AddSwitch(
+                             {.parameter = "IsOpen", .duration = 0.45F, .ease = Ease::InOutQuad, .pose = slide}),
                          .autoCloseDelay = 2,
                          .isSFXOn = true});
 }

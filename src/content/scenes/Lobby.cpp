@@ -2,13 +2,13 @@
 
 #include "content/scenes/LobbyInterior.h"
 #include "content/scenes/LobbyPlan.h"
-#include "content/scenes/Surroundings.h"
-#include "platform/render/Graphics.h"
-#include "state/scene/Hotel.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/Staging.h"
+#include "content/scenes/Surroundings.h"
 #include "hotel/guests/GuestCounterQueueLine.h"
 #include "hotel/guests/GuestPositionManager.h"
+#include "platform/render/Graphics.h"
+#include "state/scene/Hotel.h"
 
 namespace Orvanstead::Content {
 namespace {
@@ -16,14 +16,15 @@ namespace {
 using namespace LobbyPlan;
 
 /// Mostly from all sides, since the player at the desk looks into the light.
-constexpr Lighting DAYLIGHT{.fromAbove = {0.9F, 0.89F, 0.88F}, .fromBelow = {0.81F, 0.75F, 0.68F}, .key = {0.17F, 0.15F, 0.12F}};
+constexpr Lighting DAYLIGHT{
+    .fromAbove = {0.9F, 0.89F, 0.88F}, .fromBelow = {0.81F, 0.75F, 0.68F}, .key = {0.17F, 0.15F, 0.12F}};
 
 constexpr int QUEUE_LINES = 6;
 constexpr float QUEUE_SPACING = 1.25F;
 
 void AddWalls(Object& hall) {
     AddGround(hall, {LOBBY_WEST, LOBBY_SOUTH}, {LOBBY_EAST, LOBBY_NORTH});
-for (const SolidWall& wall : WALLS) AddObstacle(hall, wall.Centre(), wall.Size());
+    for (const SolidWall& wall : WALLS) AddObstacle(hall, wall.Centre(), wall.Size());
     AddObstacle(hall, PARTITION + UP * (PARTITION_SIZE.y / 2), PARTITION_SIZE);
 }
 
@@ -65,7 +66,7 @@ std::vector<Ref<Object>> AddPatrolPoints(Object& hall) {
 
 void BuildLobby(Object& root, SceneParts& parts) {
     Graphics::SetLighting(DAYLIGHT);
-Object& hall = root.AddChild("Lobby");
+    Object& hall = root.AddChild("Lobby");
     AddWalls(hall);
     parts.main.hotel = hall.Add<Hotel>({.vairantsLobby = AddInteriors(hall), .vairantsEnv = AddSurroundings(root)});
     parts.main.lobbyCenterPos = AddPoint(hall, "LobbyCenter", {AXIS + 1.8F, 0, -0.6F});

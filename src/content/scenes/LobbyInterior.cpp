@@ -38,7 +38,8 @@ std::vector<Prop> PorterCorner(const LobbyTheme& theme) {
 std::vector<Prop> SofaCorner(const LobbyTheme& theme) {
     constexpr Vec3 TABLE{-9.95F, 0, -5};
     constexpr float TABLE_HEIGHT = 0.45F;
-    return {{Rug({3.6F, 2.9F}, Pattern::Lattice(Lerp(theme.accent, CREAM, 0.45F), CREAM, 0.3F), theme.accent), TABLE + RIGHT * 0.1F},
+    return {{Rug({3.6F, 2.9F}, Pattern::Lattice(Lerp(theme.accent, CREAM, 0.45F), CREAM, 0.3F), theme.accent),
+             TABLE + RIGHT * 0.1F},
             {Sofa(theme.sofa, CREAM), {WEST_FACE + 0.52F, 0, TABLE.z}, Facing::EAST, {2.4F, 0.9F, 0.9F}},
             {Sofa(theme.armchair, MUSTARD, 1), {-8.55F, 0, -5.7F}, 115, ARMCHAIR},
             {RoundTable(0.5F, TABLE_HEIGHT), TABLE, 0, {0.8F, 0.7F, 0.8F}},
@@ -57,14 +58,16 @@ std::vector<Prop> Nook(const LobbyTheme& theme) {
 
 std::vector<Prop> Partition(const LobbyTheme& theme) {
     constexpr float PLANTER = 2;
-    return {{SlatScreen(PARTITION_SIZE, theme.accent, Lerp(theme.wood, OAK, 0.75F)), PARTITION},
-            {SunburstMirror, PARTITION + Vec3(0, 1.85F, PARTITION_SIZE.z / 2), Facing::NORTH},
-            {FramedPicture(Motif::Balloon, {0.9F, 1.1F}), PARTITION + Vec3(0, 1.9F, -PARTITION_SIZE.z / 2)},
-            {Planter(PLANTER, IVORY.Shaded(0.92F), theme.sofa), PARTITION - FORWARD * 0.42F, 0, {PLANTER, 0.9F, 0.56F}}};
+    return {
+        {SlatScreen(PARTITION_SIZE, theme.accent, Lerp(theme.wood, OAK, 0.75F)), PARTITION},
+        {SunburstMirror, PARTITION + Vec3(0, 1.85F, PARTITION_SIZE.z / 2), Facing::NORTH},
+        {FramedPicture(Motif::Balloon, {0.9F, 1.1F}), PARTITION + Vec3(0, 1.9F, -PARTITION_SIZE.z / 2)},
+        {Planter(PLANTER, IVORY.Shaded(0.92F), theme.sofa), PARTITION - FORWARD * 0.42F, 0, {PLANTER, 0.9F, 0.56F}}};
 }
 
 std::vector<Prop> ByTheDoors() {
-    return {{PottedPalm(), {AXIS - 1.85F, 0, SOUTH_FACE + 0.6F}, 0, POT}, {PottedPalm(), {AXIS + 1.85F, 0, SOUTH_FACE + 0.6F}, 0, POT}};
+    return {{PottedPalm(), {AXIS - 1.85F, 0, SOUTH_FACE + 0.6F}, 0, POT},
+            {PottedPalm(), {AXIS + 1.85F, 0, SOUTH_FACE + 0.6F}, 0, POT}};
 }
 
 /// From well outside, the doors frame only the middle of the hall.

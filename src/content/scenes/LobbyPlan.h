@@ -26,22 +26,24 @@ inline constexpr float WINDOW_SILL = 1.05F;
 
 /// A stretch of wall between two points of x and z on its centre line.
 struct SolidWall {
-Vec2 from;
-Vec2 to;
+    Vec2 from;
+    Vec2 to;
 
-Vec3 Centre() const { return {(from.x + to.x) / 2, LOBBY_HEIGHT / 2, (from.y + to.y) / 2}; }
-Vec3 Size() const { return {std::max(to.x - from.x, WALL_THICKNESS), LOBBY_HEIGHT, std::max(to.y - from.y, WALL_THICKNESS)}; }
+    Vec3 Centre() const { return {(from.x + to.x) / 2, LOBBY_HEIGHT / 2, (from.y + to.y) / 2}; }
+    Vec3 Size() const {
+        return {std::max(to.x - from.x, WALL_THICKNESS), LOBBY_HEIGHT, std::max(to.y - from.y, WALL_THICKNESS)};
+    }
 };
 
 /// The gaps between them are the three doorways.
 inline constexpr SolidWall WALLS[] = {
-{{LOBBY_WEST, LOBBY_NORTH}, {LOBBY_EAST, LOBBY_NORTH}},
-{{LOBBY_WEST, LOBBY_SOUTH}, {AXIS - ENTRANCE_SIZE.x / 2, LOBBY_SOUTH}},
-{{AXIS + ENTRANCE_SIZE.x / 2, LOBBY_SOUTH}, {LOBBY_EAST, LOBBY_SOUTH}},
-{{LOBBY_WEST, LOBBY_SOUTH}, {LOBBY_WEST, STORAGE_DOOR.z - DOOR_WIDTH / 2}},
-{{LOBBY_WEST, STORAGE_DOOR.z + DOOR_WIDTH / 2}, {LOBBY_WEST, LOBBY_NORTH}},
-{{LOBBY_EAST, LOBBY_SOUTH}, {LOBBY_EAST, -PORTAL_SIZE.x / 2}},
-{{LOBBY_EAST, PORTAL_SIZE.x / 2}, {LOBBY_EAST, LOBBY_NORTH}},
+    {{LOBBY_WEST, LOBBY_NORTH}, {LOBBY_EAST, LOBBY_NORTH}},
+    {{LOBBY_WEST, LOBBY_SOUTH}, {AXIS - ENTRANCE_SIZE.x / 2, LOBBY_SOUTH}},
+    {{AXIS + ENTRANCE_SIZE.x / 2, LOBBY_SOUTH}, {LOBBY_EAST, LOBBY_SOUTH}},
+    {{LOBBY_WEST, LOBBY_SOUTH}, {LOBBY_WEST, STORAGE_DOOR.z - DOOR_WIDTH / 2}},
+    {{LOBBY_WEST, STORAGE_DOOR.z + DOOR_WIDTH / 2}, {LOBBY_WEST, LOBBY_NORTH}},
+    {{LOBBY_EAST, LOBBY_SOUTH}, {LOBBY_EAST, -PORTAL_SIZE.x / 2}},
+    {{LOBBY_EAST, PORTAL_SIZE.x / 2}, {LOBBY_EAST, LOBBY_NORTH}},
 };
 
 /// The foot of the partition that keeps the corridor out of sight from the forecourt, where room 101 is switched off.

@@ -22,7 +22,9 @@ LobbyTheme Classic() {
 
 LobbyTheme Riviera() {
     return {.name = "Riviera",
-            .walls = {.paper = Pattern::Dots(Color::Hex(0xD5EEE6), IVORY, 0.3F), .wainscot = Color::Hex(0xEBE2D0), .panelWidth = 0.45F},
+            .walls = {.paper = Pattern::Dots(Color::Hex(0xD5EEE6), IVORY, 0.3F),
+                      .wainscot = Color::Hex(0xEBE2D0),
+                      .panelWidth = 0.45F},
             .floor = Pattern::Planks(Color::Hex(0xDDB27C), 0.26F, 2.2F),
             .wood = OAK,
             .accent = CORAL.Shaded(0.92F),
@@ -36,7 +38,9 @@ LobbyTheme Riviera() {
 
 LobbyTheme Grand() {
     return {.name = "Grand",
-            .walls = {.paper = Pattern::Lattice(Color::Hex(0x3A4F78), Color::Hex(0x8E8668), 0.42F), .wainscot = WALNUT, .trim = CREAM},
+            .walls = {.paper = Pattern::Lattice(Color::Hex(0x3A4F78), Color::Hex(0x8E8668), 0.42F),
+                      .wainscot = WALNUT,
+                      .trim = CREAM},
             .floor = Pattern::Checker(CREAM, Color::Hex(0x55627C), 0.8F),
             .wood = DARK_WOOD.Shaded(1.2F),
             .accent = WINE.Shaded(0.85F),

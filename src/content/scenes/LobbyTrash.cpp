@@ -24,13 +24,16 @@ struct Spot {
 
 constexpr float STAIN_HEIGHT = 1.5F;
 constexpr Spot WALL_SPOTS[] = {
-    {{-11.2F, STAIN_HEIGHT, NORTH_FACE}, Facing::SOUTH}, {{WEST_FACE, STAIN_HEIGHT, 4.88F}, Facing::EAST},
-    {{WEST_FACE, STAIN_HEIGHT + 0.15F, -3.3F}, Facing::EAST}, {{EAST_FACE, STAIN_HEIGHT, 2.8F}, Facing::WEST},
+    {{-11.2F, STAIN_HEIGHT, NORTH_FACE}, Facing::SOUTH},
+    {{WEST_FACE, STAIN_HEIGHT, 4.88F}, Facing::EAST},
+    {{WEST_FACE, STAIN_HEIGHT + 0.15F, -3.3F}, Facing::EAST},
+    {{EAST_FACE, STAIN_HEIGHT, 2.8F}, Facing::WEST},
     {{EAST_FACE, STAIN_HEIGHT, -3}, Facing::WEST},
 };
 constexpr Spot GROUND_SPOTS[] = {
-    {{-7.7F, 0, 0.9F}, 20},  {{-3.2F, 0, 0.7F}, 140}, {{-7.6F, 0, -2.4F}, 250}, {{-3.6F, 0, -3.2F}, 70},  {{-9.7F, 0, -2.9F}, 310},
-     {{-1.3F, 0, -0.9F}, 200}, {{-9.2F, 0, 3}, 100},     {{-2.2F, 0, 2.6F}, 170}, {{-3.6F, 0, -5.3F}, 40},
+    {{-7.7F, 0, 0.9F}, 20},  {{-3.2F, 0, 0.7F}, 140},  {{-7.6F, 0, -2.4F}, 250},
+    {{-3.6F, 0, -3.2F}, 70}, {{-9.7F, 0, -2.9F}, 310}, {{-1.3F, 0, -0.9F}, 200},
+    {{-9.2F, 0, 3}, 100},    {{-2.2F, 0, 2.6F}, 170},  {{-3.6F, 0, -5.3F}, 40},
 };
 
 /// A piece whose target and sparkle lie round `centre`.
@@ -61,16 +64,19 @@ Template<InteractableHotelTrash> OnWall(const std::string& name, const Mesh::Rec
 InteractableHotelTrash& AddCrookedPicture(Object& parent) {
     Object& root = AddPoint(parent, "CrookedPicture", {EAST_FACE, 2.15F, 3.9F}, Facing::WEST);
     const Ref<Object> picture = AddModel(root, "LobbyPicture", FramedPicture(Motif::Mountains, {1.1F, 0.85F}));
-    TrashPiece::Setup dirt = Dirt(root, ETrashType::CleanAnimation, FORWARD * -0.1F, {1.3F, 1.1F, 0.2F}, Sound::Trash_BedDrawer);
-    dirt.cleanAnim = root.Add<Animator>().AddSwitch({.parameter = "IsDirty", .duration = 0.4F, .pose = [picture](float amount) {
-                                                         picture->SetLocalPosition(UP * -0.12F * amount);
-                                                         picture->SetLocalEulerAngles({0, 0, 22 * amount});
-                                                     }});
+    TrashPiece::Setup dirt =
+        Dirt(root, ETrashType::CleanAnimation, FORWARD * -0.1F, {1.3F, 1.1F, 0.2F}, Sound::Trash_BedDrawer);
+    dirt.cleanAnim =
+        root.Add<Animator>().AddSwitch({.parameter = "IsDirty", .duration = 0.4F, .pose = [picture](float amount) {
+                                            picture->SetLocalPosition(UP * -0.12F * amount);
+                                            picture->SetLocalEulerAngles({0, 0, 22 * amount});
+                                        }});
     return root.Add<InteractableHotelTrash>({.trash = std::move(dirt)});
 }
 
 /// Something that falls over backward, and then lies `restingHeight` above the floor.
-InteractableHotelTrash& AddToppler(Object& parent, const std::string& name, const Mesh::Recipe& model, Spot spot, float restingHeight) {
+InteractableHotelTrash& AddToppler(Object& parent, const std::string& name, const Mesh::Recipe& model, Spot spot,
+                                   float restingHeight) {
     constexpr Vec3 SIZE{0.5F, 0.9F, 0.5F};
     Object& root = AddPoint(parent, name, spot.position, spot.yaw);
     AddObstacle(root, UP * (SIZE.y / 2), SIZE);
@@ -85,7 +91,8 @@ InteractableHotelTrash& AddToppler(Object& parent, const std::string& name, cons
 template <class Place>
 std::vector<Ref<Place>> AddSpots(Object& parent, std::span<const Spot> spots) {
     std::vector<Ref<Place>> places;
-    for (const Spot& spot : spots) places.emplace_back(AddPoint(parent, "TrashPos", spot.position, spot.yaw).template Add<Place>());
+    for (const Spot& spot : spots)
+        places.emplace_back(AddPoint(parent, "TrashPos", spot.position, spot.yaw).template Add<Place>());
     return places;
 }
 
@@ -95,14 +102,19 @@ void BuildLobbyTrash(Object& root, SceneParts& parts) {
     using enum ETrashType;
     Object& trash = root.AddChild("LobbyTrash");
     parts.main.hotelTrashManager = trash.Add<HotelTrashManager>({
-        .wallTrashPrefabs = {OnWall("Splat", Splat(WALNUT), Wipeable), OnWall("Scribble", Scribble, Wipeable), OnWall("Cobweb", Cobweb, Removable)},
-        .groundTrashPrefabs = {OnGround("PaperBalls", PaperBalls, Removable), OnGround("BananaPeel", BananaPeel, Removable),
-                               OnGround("FallenLeaves", FallenLeaves, Removable), OnGround("SpiltCoffee", SpiltCoffee, Wipeable),
+        .wallTrashPrefabs = {OnWall("Splat", Splat(WALNUT), Wipeable), OnWall("Scribble", Scribble, Wipeable),
+                             OnWall("Cobweb", Cobweb, Removable)},
+        .groundTrashPrefabs = {OnGround("PaperBalls", PaperBalls, Removable),
+                               OnGround("BananaPeel", BananaPeel, Removable),
+                               OnGround("FallenLeaves", FallenLeaves, Removable),
+                               OnGround("SpiltCoffee", SpiltCoffee, Wipeable),
                                OnGround("MuddyPrints", MuddyPrints, Wipeable)},
         .wallTrashPositions = AddSpots<HotelWallTrashPos>(trash, WALL_SPOTS),
         .groundTrashPositions = AddSpots<HotelGroundTrashPos>(trash, GROUND_SPOTS),
-        .furnitureTrashes = {AddCrookedPicture(trash), AddToppler(trash, "Chair", Chair(MUSTARD), {{-8.6F, 0, -4.1F}, 60}, 0.3F),
-                             AddToppler(trash, "Suitcase", Suitcase(NAVY.Shaded(1.8F)), {{-7.95F, 0, 2.35F}, 10}, 0.14F)},
+        .furnitureTrashes = {AddCrookedPicture(trash),
+                             AddToppler(trash, "Chair", Chair(MUSTARD), {{-8.6F, 0, -4.1F}, 60}, 0.3F),
+                             AddToppler(trash, "Suitcase", Suitcase(NAVY.Shaded(1.8F)), {{-7.95F, 0, 2.35F}, 10},
+                                        0.14F)},
     });
 }
 

@@ -1,12 +1,12 @@
 #include "content/scenes/MainScene.h"
 
+#include "content/scenes/Forecourt.h"
 #include "content/scenes/FrontDesk.h"
 #include "content/scenes/Lobby.h"
 #include "content/scenes/LobbyTrash.h"
-#include "content/scenes/Forecourt.h"
-#include "content/scenes/TutorialGuides.h"
 #include "content/scenes/PlayerRig.h"
 #include "content/scenes/SceneParts.h"
+#include "content/scenes/TutorialGuides.h"
 #include "state/settings/GlobalGameSettings.h"
 
 namespace Orvanstead::Content {

@@ -53,14 +53,16 @@ void Skyline(MeshBuilder& b) {
         const int fromSouth = std::abs(i - STEPS / 2);
         if (fromSouth < 6 || fromSouth > STEPS / 4) return;
         const float height = 7.0F + 1.1F * fromSouth + 3.5F * (i * 7 % 4);
-        FlatRect(b, {0, height / 2, HORIZON - 4}, {9, height}, Paint::Glow(Pattern::Tiles(Color::Hex(0x6C93BD), Color::Hex(0x8CB0D4), 2.4F)));
+        FlatRect(b, {0, height / 2, HORIZON - 4}, {9, height},
+                 Paint::Glow(Pattern::Tiles(Color::Hex(0x6C93BD), Color::Hex(0x8CB0D4), 2.4F)));
         FlatRect(b, {6, height / 3, HORIZON - 2}, {8, height / 1.5F}, Paint::Glow(Color::Hex(0x8FB1CF)));
         FlatRound(b, {0, -4, HORIZON - 8}, 8.0F + i % 3, Paint::Glow(LEAF.Shaded(0.8F)), 12);
     });
 }
 
 void Houses(MeshBuilder& b, int first, int last) {
-    static constexpr Color PLASTER[] = {Color::Hex(0xF4C47C), Color::Hex(0x9CCFC6), Color::Hex(0xF2A48C), Color::Hex(0xF3E3C3), Color::Hex(0xA9BEE3)};
+    static constexpr Color PLASTER[] = {Color::Hex(0xF4C47C), Color::Hex(0x9CCFC6), Color::Hex(0xF2A48C),
+                                        Color::Hex(0xF3E3C3), Color::Hex(0xA9BEE3)};
     static constexpr Color AWNINGS[] = {TEAL, CORAL, NAVY.Shaded(1.8F), WINE};
     constexpr float WIDTH = 7;
     for (int i = first; i <= last; ++i) {
@@ -94,16 +96,22 @@ Object& AddSeaside(Object& parent) {
         constexpr float X = WORLD_WIDTH / 2;
         Strip(b, FAR_SIDE, SHORE, Color::Hex(0xF6DFA8));
         Strip(b, SHORE, SHORE - 1, Color::White());
-        b.Gradient({{-X, 0, SHORE - 1}, {X, 0, SHORE - 1}, {X, 0, SHORE - 16}, {-X, 0, SHORE - 16}}, {SHALLOW, SHALLOW, DEEP, DEEP}, 1);
+        b.Gradient({{-X, 0, SHORE - 1}, {X, 0, SHORE - 1}, {X, 0, SHORE - 16}, {-X, 0, SHORE - 16}},
+                   {SHALLOW, SHALLOW, DEEP, DEEP}, 1);
         Strip(b, SHORE - 16, -HORIZON, Paint::Glow(DEEP));
-        b.Place(Lighthouse, {-19, 0, -52}).Place(SailingBoat(CORAL), {2, 0, -42}, 180).Place(SailingBoat(MUSTARD), {20, 0, -58}, 180);
+        b.Place(Lighthouse, {-19, 0, -52})
+            .Place(SailingBoat(CORAL), {2, 0, -42}, 180)
+            .Place(SailingBoat(MUSTARD), {20, 0, -58}, 180);
     });
     AddModel(seaside, "Promenade", [](MeshBuilder& b) {
         static constexpr Color STRIPES[] = {CORAL, TEAL, MUSTARD};
         InRow(6, 9, [&](float x, int i) {
-            b.Place(PalmTree, {x, 0, FAR_SIDE + 0.8F}, 70.0F * i).Place(Parasol(STRIPES[i % 3]), {x + 2.5F, 0, FAR_SIDE - 3 - 2 * (i % 2)});
+            b.Place(PalmTree, {x, 0, FAR_SIDE + 0.8F}, 70.0F * i)
+                .Place(Parasol(STRIPES[i % 3]), {x + 2.5F, 0, FAR_SIDE - 3 - 2 * (i % 2)});
         });
-        InRow(3, 2.8F, [&](float x, int i) { b.Place(BeachHut(STRIPES[i]), {18 + x, 0, FAR_SIDE - 2}, Facing::NORTH); });
+        InRow(3, 2.8F, [&](float x, int i) {
+            b.Place(BeachHut(STRIPES[i]), {18 + x, 0, FAR_SIDE - 2}, Facing::NORTH);
+        });
         b.Place(Car(TEAL.Shaded(1.3F)), {-6, 0, ROAD_NEAR - 1.2F});
     });
     seaside.SetActive(false);

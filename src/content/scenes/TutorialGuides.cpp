@@ -21,7 +21,9 @@ constexpr float LINE_HEIGHT = 0.035F;
 constexpr float ARROW_SPACING = 0.55F;
 constexpr float GOAL_RADIUS = 0.42F;
 
-constexpr Vec2 DoorOfCell(int cell) { return {FIRST_CELL.x + CELL_SIZE * cell + DOOR_OFFSET, CORRIDOR_HALF_WIDTH - 0.6F}; }
+constexpr Vec2 DoorOfCell(int cell) {
+    return {FIRST_CELL.x + CELL_SIZE * cell + DOOR_OFFSET, CORRIDOR_HALF_WIDTH - 0.6F};
+}
 
 constexpr Vec2 FIRST_ROOM = DoorOfCell(0);
 constexpr Vec2 RESTROOM = DoorOfCell(AMENITY_CELL);
@@ -31,17 +33,20 @@ constexpr Vec2 BEFORE_STORAGE{MACHINE.x, STORAGE_DOOR.z};
 /// The line along the corridor, clear of the doors on its north side.
 constexpr float LANE = -0.4F;
 
-Route FromDeskTo(Vec2 door) { return {{AXIS, DESK.z + 1.1F}, {AXIS + 2.7F, DESK.z + 1.1F}, {AXIS + 2.7F, LANE}, {door.x, LANE}, door}; }
+Route FromDeskTo(Vec2 door) {
+    return {{AXIS, DESK.z + 1.1F}, {AXIS + 2.7F, DESK.z + 1.1F}, {AXIS + 2.7F, LANE}, {door.x, LANE}, door};
+}
 Route Reversed(const Route& route) { return {route.rbegin(), route.rend()}; }
 
 std::shared_ptr<Material> MovingArrows() {
     static const Sprite ARROW = Sprite::Painted(
         Vec2(64),
         [] {
-            return Bitmap::FromSvg("<svg width='64' height='64'><g fill='none' stroke-linecap='round' stroke-linejoin='round'>"
-                                   "<path d='M13 43L32 21L51 43' stroke='#24324A' stroke-width='24'/>"
-                                   "<path d='M13 43L32 21L51 43' stroke='#FFD23F' stroke-width='15'/></g></svg>",
-                                   128)
+            return Bitmap::FromSvg(
+                       "<svg width='64' height='64'><g fill='none' stroke-linecap='round' stroke-linejoin='round'>"
+                       "<path d='M13 43L32 21L51 43' stroke='#24324A' stroke-width='24'/>"
+                       "<path d='M13 43L32 21L51 43' stroke='#FFD23F' stroke-width='15'/></g></svg>",
+                       128)
                 .value_or(Bitmap());
         },
         {}, {.repeat = true, .mipmaps = true});
@@ -55,34 +60,40 @@ void Line(MeshBuilder& b, const Route& route) {
         const float length = Length(run) - (leg + 1 == route.size() ? GOAL_RADIUS : 0.2F);
         const int arrows = std::max(1, static_cast<int>(std::lround(length / ARROW_SPACING)));
         b.Push({from.x, LINE_HEIGHT, from.y}, {0, Degrees(std::atan2(run.x, run.y)), 0});
-        for (int i = 0; i < arrows; ++i) b.Floor(FORWARD * (length * (i + 0.5F) / arrows), {0.56F, length / arrows}, Color::White());
+        for (int i = 0; i < arrows; ++i)
+            b.Floor(FORWARD * (length * (i + 0.5F) / arrows), {0.56F, length / arrows}, Color::White());
         b.Pop();
     }
 }
 
 void GoalRing(MeshBuilder& b) {
     b.Lathe(UP * LINE_HEIGHT, {{GOAL_RADIUS, 0}, {GOAL_RADIUS - 0.12F, 0}}, Paint::Glow(NAVY), 24)
-        .Lathe(UP * (LINE_HEIGHT + 0.004F), {{GOAL_RADIUS - 0.02F, 0}, {GOAL_RADIUS - 0.1F, 0}}, Paint::Glow(GUIDE), 24);
+        .Lathe(UP * (LINE_HEIGHT + 0.004F), {{GOAL_RADIUS - 0.02F, 0}, {GOAL_RADIUS - 0.1F, 0}}, Paint::Glow(GUIDE),
+               24);
 }
 
 void DownArrow(MeshBuilder& b) {
-    b.Lathe(Vec3(0), {{0, 0}, {0.4F, 0.48F}, {0.17F, 0.48F}, {0.17F, 0.9F}, {0, 0.9F}}, Paint::Glow(Paint::Fade(Color::Hex(0xFF9A2E), GUIDE), 0.8F), 14);
+    b.Lathe(Vec3(0), {{0, 0}, {0.4F, 0.48F}, {0.17F, 0.48F}, {0.17F, 0.9F}, {0, 0.9F}},
+            Paint::Glow(Paint::Fade(Color::Hex(0xFF9A2E), GUIDE), 0.8F), 14);
 }
 
 Object& AddLine(Object& guides, const std::string& name, const Route& route) {
     Object& line = guides.AddChild(name);
     line.SetActive(false);
-    line.Add<MeshRenderer>({.mesh = Mesh::Shared(name, [route](MeshBuilder& b) { Line(b, route); }), .material = MovingArrows()});
+    line.Add<MeshRenderer>(
+        {.mesh = Mesh::Shared(name, [route](MeshBuilder& b) { Line(b, route); }), .material = MovingArrows()});
     AddTwinkle(AddModel(line, "GuideGoal", GoalRing, {route.back().x, 0, route.back().y}), UP * 0.3F, Vec3(0.6F));
     return line;
 }
 
 Object& AddDeskMarker(Object& guides) {
     // Beside the queue and the posts of the doors, so that it shows from the street.
-Object& marker = guides.AddChild("FrontDeskMarker", DESK + Vec3(-1.1F, 1.35F, -0.2F));
+    Object& marker = guides.AddChild("FrontDeskMarker", DESK + Vec3(-1.1F, 1.35F, -0.2F));
     marker.SetActive(false);
     const Ref<Object> arrow = AddModel(marker, "MarkerArrow", DownArrow);
-    const auto bounce = [arrow](const Playhead& at) { arrow->SetLocalPosition(UP * 0.2F * std::sin(PI * at.progress)); };
+    const auto bounce = [arrow](const Playhead& at) {
+        arrow->SetLocalPosition(UP * 0.2F * std::sin(PI * at.progress));
+    };
     marker.Add<AnimationPlayer>({.clip = {.length = 0.8F, .loop = true, .pose = bounce}, .playsAutomatically = true});
     AddTwinkle(marker, UP * 0.4F, Vec3(0.8F));
     return marker;

@@ -1,9 +1,8 @@
-#include "content/scenes/Lobby.h"
-
 #include <gtest/gtest.h>
 
 #include "content/scenes/Forecourt.h"
 #include "content/scenes/FrontDesk.h"
+#include "content/scenes/Lobby.h"
 #include "content/scenes/LobbyPlan.h"
 #include "content/scenes/LobbyTrash.h"
 #include "content/scenes/SceneParts.h"
@@ -66,7 +65,8 @@ TEST_F(LobbyTest, EveryVariantLetsPeopleReachTheirPlaces) {
     const GuestPositionManager& positions = *parts.guests.positionManager;
     ASSERT_GE(positions.QueueSize(), 6);
     std::vector<Ref<Object>> places = parts.staff.lobbyPatrolPoints;
-    for (const char* name : {"DespawnPosition", "BackPoint", "InsidePos", "OutsidePos", "LobbyCenter"}) places.push_back(root->Find(name));
+    for (const char* name : {"DespawnPosition", "BackPoint", "InsidePos", "OutsidePos", "LobbyCenter"})
+        places.push_back(root->Find(name));
     for (int i = 0; i < positions.QueueSize(); ++i) {
         const auto line = positions.GetQueueLine(i);
         places.push_back(line->CenterPos);
@@ -75,7 +75,8 @@ TEST_F(LobbyTest, EveryVariantLetsPeopleReachTheirPlaces) {
 
     for (int variant = 1; variant <= Hotel::MAX_HOTEL_LOBBY_VARIANT_COUNT; ++variant) {
         ShowVariant(variant);
-        for (const Ref<Object>& place : places) EXPECT_TRUE(CanWalkTo(place->Position())) << place->Path() << " in " << variant;
+        for (const Ref<Object>& place : places)
+            EXPECT_TRUE(CanWalkTo(place->Position())) << place->Path() << " in " << variant;
     }
 }
 
@@ -98,7 +99,8 @@ TEST_F(LobbyTest, TheCorridorCannotBeSeenFromOutside) {
             if (z > FACADE - 0.3F && std::abs(x) > ENTRANCE_SIZE.x / 2 - 0.3F) continue;
             for (const float side : {-0.49F, 0.0F, 0.49F}) {
                 const Vec3 sight = Vec3(LOBBY_EAST, PORTAL_SIZE.y, side * PORTAL_SIZE.x) - eye;
-                ASSERT_TRUE(Physics::Raycast({eye, Normalized(sight)}, Length(sight))) << "from " << eye.x << ", " << eye.z;
+                ASSERT_TRUE(Physics::Raycast({eye, Normalized(sight)}, Length(sight)))
+                    << "from " << eye.x << ", " << eye.z;
             }
         }
     }
@@ -109,7 +111,8 @@ TEST_F(LobbyTest, ThePlayerCannotLeaveTheForecourtButByTheDoors) {
     auto& walker = body.Add<CharacterController>(CharacterController::Setup{});
     for (float yaw = 0; yaw < 360; yaw += 5) {
         body.SetPosition({AXIS, 0, -9.5F});
-        for (int step = 0; step < 300 && body.Position().z < LOBBY_SOUTH; ++step) walker.Move(Euler(0, yaw, 0) * Vec3(0, -0.03F, 0.08F));
+        for (int step = 0; step < 300 && body.Position().z < LOBBY_SOUTH; ++step)
+            walker.Move(Euler(0, yaw, 0) * Vec3(0, -0.03F, 0.08F));
 
         const Vec3 end = body.Position();
         EXPECT_LT(std::abs(end.x - AXIS), end.z < LOBBY_SOUTH ? FORECOURT_HALF_WIDTH : ENTRANCE_SIZE.x / 2) << yaw;
@@ -125,15 +128,19 @@ TEST_F(LobbyTest, TheDeskShowsGuestMonitorAndChangeBesideTheCashierPanel) {
     std::vector<Vec3> points{guest + UP * 1.85F, parts.rooms.roomKey->Position()};
     for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
         points.push_back(parts.monitorMount->TransformPoint({corner * SceneParts::MONITOR_SIZE / 2.0F, 0}));
-        points.push_back(root->Find("MoneySpawnPos")->Position() + Vec3(corner.x, 0, corner.y) * PaymentManager::MONEY_SPAWN_RANGE);
+        points.push_back(root->Find("MoneySpawnPos")->Position() +
+                         Vec3(corner.x, 0, corner.y) * PaymentManager::MONEY_SPAWN_RANGE);
         points.push_back(guest + Vec3(0.2F * corner.x, 1.12F + 0.08F * corner.y, 0.45F));
     }
 
-    const struct { Vec2 screen, freeFrom, freeTo; } shapes[] = {{{1280, 720}, {0, 0}, {880, 720}}, {{720, 1280}, {0, 470}, {720, 1280}}};
+    const struct {
+        Vec2 screen, freeFrom, freeTo;
+    } shapes[] = {{{1280, 720}, {0, 0}, {880, 720}}, {{720, 1280}, {0, 470}, {720, 1280}}};
     for (const auto& [screen, from, to] : shapes) {
         for (size_t i = 0; i < points.size(); ++i) {
             const Vec2 pixel = camera.ViewFor(screen).Project(points[i]);
-            EXPECT_EQ(pixel, glm::clamp(pixel, from, to)) << "point " << i << " is at " << pixel.x << ", " << pixel.y << " of " << screen.x;
+            EXPECT_EQ(pixel, glm::clamp(pixel, from, to))
+                << "point " << i << " is at " << pixel.x << ", " << pixel.y << " of " << screen.x;
         }
     }
 }
