@@ -31,6 +31,8 @@ protected:
             lock.unlock();
             answer(response);
         };
+        // One worker: the library is not instrumented, so ThreadSanitizer cannot see how two would synchronise.
+        _server.new_task_queue = [] { return new httplib::ThreadPool(1); };
         _server.Get(".*", handle).Put(".*", handle).Post(".*", handle);
         address = "http://127.0.0.1:" + std::to_string(_server.bind_to_any_port("127.0.0.1"));
         _listener = std::jthread([this] { _server.listen_after_bind(); });
