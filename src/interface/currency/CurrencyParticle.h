@@ -2,6 +2,7 @@
 
 #include "foundation/behaviours/BehaviourBase.h"
 #include "interface/Widgets.h"
+#include "platform/render/Sprite.h"
 
 namespace Quillfern::inline UI {
 

@@ -65,7 +65,7 @@ public:
     void SetAsigning(const Ref<Room>& room, bool isLoading);
     void SetPurchasingInfo(ECounterType type, float cashReceivedAmount);
     void UpdatePurchaseUI(const Ref<Room>& room);
-    /// Shows the total that the purchase frame last asked for.
+    /// Shows the amount that was booked.
     void SetPaymentSuccessUI(bool isSuccesss);
 
     /// Without page buttons the monitor stays on its first page.

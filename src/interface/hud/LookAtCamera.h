@@ -9,9 +9,11 @@ namespace Orvanstead {
 class LookAtCamera final : public BehaviourBase {
 private:
     void LateUpdate() override;
+    void OnMoved() override { _hasMoved = true; }
 
     /// The camera's heading when the sign last turned.
     Vec3 _heading{0};
+    bool _hasMoved = false;
 };
 
 }

@@ -52,6 +52,7 @@ public:
 
     static constexpr int FIRST_ROOM_ID = 101;
     static constexpr int MAX_ROOM_LEVEL = 3;
+    static constexpr float ROOM_EXPAND_PRICE_PER_LEVEL = 30;
     /// Unlocking this room brings the restroom and the lounge.
     static constexpr int RESTROOM_ROOM_ID = 104;
     static constexpr int RESTROOM_ID = 1;
@@ -89,6 +90,9 @@ public:
     static int CurrentHotelCleanlinessMaxExp();
     /// Rooms unlock in pairs, one pair to a player level.
     static constexpr int GetRoomUnlockConditionLevel(int roomID) { return (roomID - FIRST_ROOM_ID) / 2 + 1; }
+    static constexpr float GetRoomExpandPrice(int roomID) {
+        return static_cast<float>(GetRoomUnlockConditionLevel(roomID)) * ROOM_EXPAND_PRICE_PER_LEVEL;
+    }
     static float GetRoomMinPrice(int level);
     static float GetRoomMaxPrice(int level);
 

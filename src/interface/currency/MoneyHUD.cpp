@@ -1,0 +1,11 @@
+#include "interface/currency/MoneyHUD.h"
+
+#include "state/facades/Facade_Inventory.h"
+
+namespace Orvanstead {
+
+float MoneyHUD::GetCurrencyValue_FromUserData() const { return Facade_Inventory::Money(); }
+
+std::string MoneyHUD::ValueToString(const float& value) const { return Format("{0:F2}", value); }
+
+}

@@ -1,0 +1,31 @@
+#include "interface/popups/guide/PopupGuideInteraction.h"
+
+#include "foundation/waits/CoroutineUtil.h"
+
+namespace Orvanstead {
+namespace {
+
+constexpr float LINGER_SECS = 0.2F;
+
+}
+
+void PopupGuideInteraction::Follow(EGuideMessage guideType, Action<> onInteraction) {
+    StopCoroutine(_lingering);
+    Data().GuideType = guideType;
+    Data().OnInteraction = std::move(onInteraction);
+    if (IsShowing()) return Refresh();
+    Show();
+}
+
+void PopupGuideInteraction::Dismiss() {
+    if (!IsShowing()) return;
+    Behaviour()->Disarm();
+    if (!_lingering) _lingering = StartCoroutine(Linger());
+}
+
+Routine PopupGuideInteraction::Linger() {
+    co_await CoroutineUtil::WaitForSeconds(LINGER_SECS);
+    Hide();
+}
+
+}
