@@ -31,6 +31,23 @@ std::string MessageOf(EFirstTutorialType type) {
     }
 }
 
+const char* NameOf(EFirstTutorialType type) {
+    constexpr const char* NAMES[] = {"FrontDeskClick",
+                                     "WaitCleaning",
+                                     "CleanGuestRoom",
+                                     "ExpandVendingMachine",
+                                     "WaitingVendingMachineUnavailable",
+                                     "ChargeVendingMachine_StorageRoom",
+                                     "ChargeVendingMachine_Fill",
+                                     "ExpandRoomUntilRestroomConstraintRoomNumber",
+                                     "ExpandRestroom",
+                                     "WaitingRestroomUnavailable",
+                                     "ChargeRestroom_StorageRoom",
+                                     "ChargeRestroom_Fill"};
+    const auto index = static_cast<std::size_t>(type);
+    return index < std::size(NAMES) ? NAMES[index] : "Done";
+}
+
 bool HasMessage(EFirstTutorialType type) { return !MessageOf(type).empty(); }
 
 }
@@ -58,7 +75,7 @@ void OnboardingView::AnimEvent_DoneEnd() {
 }
 
 void OnboardingView::InitTutorialStateView(EFirstTutorialType type) {
-    LOG.Log("InitTutorialStateView", Format("type: {0}", static_cast<int>(type)));
+    LOG.Log("InitTutorialStateView", Format("type: {0}", NameOf(type)));
     if (HasMessage(type)) return OnFirstTutorialStateChanged(type);
     _lastTutorialType = type;
     Anim_Show(false);
