@@ -4,6 +4,8 @@
 #include "platform/system/Files.h"
 #include "platform/system/Window.h"
 #include "platform/system/http/CurlBackend.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "services/device/DeviceInfoManager.h"
 #include "support/AppTest.h"
 
@@ -147,8 +149,7 @@ TEST_F(ThreadedWeb, ASilentServerHoldsUpNeitherTheStartNorTheQuit) {
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
-TEST_F(ThreadedWeb, AnErrorIsReportedOnceWithItsThreadAndAPicture) {
-    const auto window = Window::Quiet(96, 64);
+TEST_F(ThreadedWeb, AnErrorIsReportedOnceWithItsThreadAndAnUpload) {
     StartDeveloperBuild();
     for (volatile int i = 0; i < 2; i = i + 1) Log::Error("Bed & \"breakfast\" " + std::to_string(i));
     ASSERT_TRUE(RunUntilLogged("SEND_TO_SLACK] End"));
@@ -165,13 +166,30 @@ TEST_F(ThreadedWeb, AnErrorIsReportedOnceWithItsThreadAndAPicture) {
     EXPECT_EQ(posts[1].get_param_value("thread_ts"), "17.5");
     EXPECT_EQ(Json::Parse(posts[1].get_param_value("attachments"))[3]["title"].AsString(), "Callstack");
     EXPECT_EQ(posts[2].path, "/api/files.upload");
-    EXPECT_EQ(Bitmap::Decode(posts[2].get_file_value("file").content).value().Width(), 96);
+    EXPECT_EQ(posts[2].get_file_value("thread_ts").content, "17.5");
 
     ASSERT_TRUE(Eventually([this] { return Requests("PUT").size() == 1; }));
     EXPECT_THAT(Requests("PUT")[0].path,
                 testing::MatchesRegex("/error_log/com_quillfern_orvanstead/ios/[0-9_]+\\.json"));
     EXPECT_EQ(Requests("PUT")[0].body, "1");
     EXPECT_THAT(log.others, Not(Contains(HasSubstr(TOKEN))));
+}
+
+/// Kept from ThreadSanitizer, which cannot follow the graphics driver's threads.
+using DrawnWeb = ThreadedWeb;
+
+TEST_F(DrawnWeb, TheUploadIsAPictureOfTheScreen) {
+    const auto window = Window::Open({.width = 96, .height = 64, .offscreen = true});
+    Object& screen = Object::Create("Screen");
+    Canvas::OnScreen(screen);
+    screen.Add<Image>({.color = Color::Hex(0x2A8C86)});
+    StartDeveloperBuild();
+    Log::Error("broken");
+    ASSERT_TRUE(RunUntilLogged("SEND_TO_SLACK] End"));
+
+    const Bitmap picture = Bitmap::Decode(Requests("POST").back().get_file_value("file").content).value();
+    ASSERT_EQ(picture.Width(), 96);
+    EXPECT_EQ(picture.At(48, 32), (Pixel{0x2A, 0x8C, 0x86, 0xFF}));
 }
 
 TEST_F(ThreadedWeb, APostThatTheChatRefusesIsAFailure) {

@@ -77,6 +77,8 @@ Routine Post(const char* path, std::vector<HttpField> form, std::optional<HttpFi
                                   .url = Endpoints::Load().chat + path,
                                   .form = std::move(form),
                                   .file = std::move(file)});
+    // However quick the answer, the report must not go on inside the log call that started it.
+    co_await NextFrame{};
     while (!call->isDone) co_await NextFrame{};
     response = call->response;
 }
