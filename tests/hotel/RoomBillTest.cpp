@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "hotel/desk/RoomBill.h"
+#include "hotel/guests/states/PayingState.h"
+#include "platform/core/Format.h"
+#include "state/settings/GlobalGameSettings.h"
+
+namespace Orvanstead {
+
+namespace {
+
+std::string Shown(float amount) { return Format("{0:F2}", amount); }
+std::string ShownCents(int cents) { return Format("{0}.{1:D2}", cents / 100, cents % 100); }
+float Entered(int cents) { return *Parse<float>(ShownCents(cents)); }
+
+/// Against the same sums in whole cents.
+void ExpectExact(const RoomBill& bill, int priceCents) {
+    SCOPED_TRACE(Format("${0} x{1}, short: {2}, state: {3}", bill.roomPrice, bill.guestCnt, bill.isShortStay,
+                        static_cast<int>(bill.roomState)));
+    const auto expectOnly = [](float amount, int cents) {
+        EXPECT_EQ(Shown(amount), ShownCents(cents));
+        EXPECT_EQ(amount, Entered(cents));
+        EXPECT_TRUE(RoomBill::IsSameAmount(Entered(cents), amount));
+        EXPECT_FALSE(RoomBill::IsSameAmount(Entered(cents + 1), amount));
+        EXPECT_FALSE(RoomBill::IsSameAmount(Entered(cents - 1), amount));
+    };
+    const int full = priceCents * bill.guestCnt * (bill.isShortStay ? 1 : 10);
+    const int total = bill.roomState == ERoomState::Dirty ? full * 4 / 10 : full;
+    expectOnly(bill.Total(), total);
+    for (const int extra : {100, 101, 137, 255, 399, 400}) {
+        const float given = bill.CashGiven(Entered(extra));
+        expectOnly(given, full + extra);
+        expectOnly(bill.Change(given), full + extra - total);
+    }
+}
+
+TEST(RoomBill, IsExactForEveryPriceStepPartyStayAndState) {
+    for (int level = 1; level <= GlobalGameSettings::MAX_ROOM_LEVEL; ++level) {
+        const int highest = static_cast<int>(GlobalGameSettings::GetRoomMaxPrice(level)) * 100;
+        for (int cents = static_cast<int>(GlobalGameSettings::GetRoomMinPrice(level)) * 100; cents <= highest;
+             cents += 50) {
+            for (const int guests : {1, 2, 3}) {
+                for (const bool isShortStay : {true, false}) {
+                    ExpectExact({Entered(cents), guests, isShortStay, ERoomState::Clean}, cents);
+                    ExpectExact({Entered(cents), guests, isShortStay, ERoomState::Dirty}, cents);
+                }
+            }
+        }
+    }
+}
+
+TEST(RoomBill, RoundsAnEntryToTheCentAndRefusesWhatIsNoAmount) {
+    using Limits = std::numeric_limits<float>;
+    EXPECT_TRUE(RoomBill::IsSameAmount(239.999F, 240));
+    for (const float entry : {Limits::max(), Limits::infinity(), Limits::quiet_NaN(), -240.F}) {
+        EXPECT_FALSE(RoomBill::IsSameAmount(entry, 240)) << entry;
+    }
+}
+
+TEST(PayingState, NeverDrawsOneWayOfPayingFourTimesInARow) {
+    ECounterType last = ECounterType::None;
+    int run = 0;
+    int longest = 0;
+    for (int i = 0; i < 500; ++i) {
+        const ECounterType type = PayingState::DrawCounterType();
+        run = std::exchange(last, type) == type ? run + 1 : 1;
+        longest = std::max(longest, run);
+    }
+    EXPECT_EQ(longest, 3);
+}
+
+}
+
+}
