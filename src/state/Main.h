@@ -123,6 +123,7 @@ private:
     void OnStart() override;
     Routine Start();
     Routine InitManagers(Ref<PanelJoypad> joyPad);
+    Routine InitRooms();
     void InitViews();
     void GreetNewDay();
 
