@@ -3,6 +3,7 @@
 #include "content/scenes/MainScene.h"
 #include "content/scenes/loading/LoadingScene.h"
 #include "content/screens/UpdateNotice.h"
+#include "content/screens/Overlays.h"
 #include "foundation/Namespaces.h"
 #include "platform/scene/Scenes.h"
 #include "services/update/AppUpdateNotifyManager.h"
@@ -13,6 +14,7 @@ void Register() {
     Templates::Register(AppUpdateNotifyManager::VIEW_PREFAB_PATH, UpdateNotice);
     Scenes::Register("Loading", LoadingScene);
     Scenes::Register("Main", MainScene);
+    RegisterOverlays();
 }
 
 }

@@ -73,7 +73,8 @@ Routine Main::InitManagers(Ref<PanelJoypad> joyPad) {
     co_await InitRooms();
 
     if (scene.storageRoomManager) scene.storageRoomManager->Init(scene.playerUnit);
-    if (scene.guestManager) scene.guestManager->Init(scene.roomManager, scene.tutorialManager, scene.storageRoomManager);
+    if (scene.guestManager)
+        scene.guestManager->Init(scene.roomManager, scene.tutorialManager, scene.storageRoomManager);
     if (scene.staffManager) scene.staffManager->Init(scene.elevatorWallPosition->StaffPatrollerPos());
     if (scene.cleaningToolManager) scene.cleaningToolManager->Init(scene.playerUnit);
     if (scene.hotelTrashManager) scene.hotelTrashManager->Init();
@@ -88,8 +89,9 @@ Routine Main::InitManagers(Ref<PanelJoypad> joyPad) {
 /// Without a room manager this is no routine, which waits one frame.
 Routine Main::InitRooms() {
     if (!_setup.roomManager) return {};
-    return _setup.roomManager->Init(_setup.paymentManager, _setup.elevatorManager, _setup.guestManager->GuestPositionManager(),
-                                    _setup.elevatorWallPosition, {this, &Main::UpdateElevatorPos}, {this, &Main::OnTouchTrashCan},
+    return _setup.roomManager->Init(_setup.paymentManager, _setup.elevatorManager,
+                                    _setup.guestManager->PositionManager(), _setup.elevatorWallPosition,
+                                    {this, &Main::UpdateElevatorPos}, {this, &Main::OnTouchTrashCan},
                                     {_setup.storageRoomManager, &StorageRoomManager::OnVendingMachineTouched});
 }
 

@@ -28,8 +28,11 @@ void Toast(Object& root) {
     Object& align = Kit::Group(root, "_rtfAlign", Kit::At(Anchor::Center, {0, 70}, {0, 0}));
     Image& background = Kit::Patch(align, "_itemView", Kit::At(Anchor::Center, {0, 0}, {600, 80}), Palette::NAVY, 28);
     Object& item = background.GetObject();
-    Label& message = Kit::Group(item, "_tmpMessage").Add<Label>({.fontSize = 28, .color = Palette::CREAM, .wrap = false});
-    @LAYOUT@
+    Label& message =
+        Kit::Group(item, "_tmpMessage").Add<Label>({.fontSize = 28, .color = Palette::CREAM, .wrap = false});
+    item.Add<HorizontalLayout>(
+        {.padding = {28, 28, 20, 20}, .childWidth = ChildSize::Preferred, .childHeight = ChildSize::Preferred});
+    item.Add<ContentSizeFitter>({.width = true, .height = true});
 
     auto& itemView = item.Add<SimpleToastMessageItemView>({
         .imageBg = background,
@@ -42,7 +45,8 @@ void Toast(Object& root) {
 }
 
 /// Fills the screen and stops every finger, with a picture in the middle.
-SimpleLoadingView::ScreenInfo LoadingFace(Object& root, std::string name, const RectLayout& picture, const Sprite& sprite) {
+SimpleLoadingView::ScreenInfo LoadingFace(Object& root, std::string name, const RectLayout& picture,
+                                          const Sprite& sprite) {
     Object& face = Kit::Group(root, std::move(name));
     Image& dimd = face.Add<Image>({.color = Palette::NAVY});
     Image& thumbnail = Kit::Picture(face, "Thumbnail", picture, sprite);
@@ -52,12 +56,14 @@ SimpleLoadingView::ScreenInfo LoadingFace(Object& root, std::string name, const 
 void LoadingCover(Object& root) {
     Canvas::OnScreen(root, COVER_ORDER);
     const auto cover = LoadingFace(root, "_fullOfScreen", Kit::At(Anchor::Center, {0, 70}, {190, 190}), {});
-    Kit::Text(*cover.Self, "Title", Kit::At(Anchor::Center, {0, -70}, {640, 70}), "Orvanstead Hotel", {.size = 52, .color = Palette::CREAM});
+    Kit::Text(*cover.Self, "Title", Kit::At(Anchor::Center, {0, -70}, {640, 70}), "Orvanstead Hotel",
+              {.size = 52, .color = Palette::CREAM});
     for (const float x : {-44.F, 0.F, 44.F}) {
         Kit::Icon(*cover.Self, "Star", Kit::At(Anchor::Center, {x, -132}, {36, 36}), "Icons/Star");
     }
 
-    const auto spinner = LoadingFace(root, "_partsOfScreen", Kit::At(Anchor::Center, {0, 0}, {96, 96}), Sprite::Load("Icons/Sun"));
+    const auto spinner =
+        LoadingFace(root, "_partsOfScreen", Kit::At(Anchor::Center, {0, 0}, {96, 96}), Sprite::Load("Icons/Sun"));
     root.Add<SimpleLoadingView>({.fullOfScreen = cover, .partsOfScreen = spinner});
 }
 

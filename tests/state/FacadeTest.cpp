@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "platform/core/Format.h"
+#include "state/facades/Facade_GameProgress.h"
+#include "state/facades/Facade_Inventory.h"
+#include "state/facades/Facade_StorageItem.h"
+#include "support/Frames.h"
+#include "support/LogCapture.h"
+#include "support/SavedGame.h"
+
+namespace Orvanstead {
+namespace {
+
+using namespace Testing;
+using testing::ElementsAre;
+using Progress = Facade_GameProgress;
+
+struct Heard : Tracked {
+    template <class... Args>
+    void Listen(Event<Args...>& event, const char* pattern) {
+        event.Add(this, [this, pattern](Args... args) { lines.push_back(Format(pattern, args...)); });
+    }
+
+    std::vector<std::string> lines;
+};
+
+TEST(Facades, BeforeTheRecordsNothingIsStored) {
+    Facade_Inventory::SetMoney(5);
+    Progress::SetRoomLevel(101, 2);
+    EXPECT_EQ(Facade_Inventory::Money(), 0);
+    EXPECT_EQ(Progress::GetRoomState(999), ERoomState::Clean);
+    EXPECT_FALSE(Progress::GetRestroomInfo(1));
+    EXPECT_THAT(AmenityInfo(1, 2, EUpgradeUnitType::VendingMachine_Can).CellAvailableCnts, ElementsAre(6, 6, 6));
+
+    LoadSavedGame();
+    EXPECT_EQ(Progress::GetRoomLevel(101), 1);
+    EXPECT_EQ(Progress::GetRoomState(999), ERoomState::Locked);
+}
+
+TEST(Facades, SettersAnnounceInOrder) {
+    LoadSavedGame();
+    Heard heard;
+    heard.Listen(Progress::OnChangeRoomMaxPrice, "max {0} {1}");
+    heard.Listen(Progress::OnChangeRoomPrice, "price {0} {1}");
+    heard.Listen(Progress::OnChangeRestroomMaxPrice, "restroom max {1}");
+    heard.Listen(Progress::OnChangeRestroomPrice, "restroom price {1}");
+    heard.Listen(Progress::OnMaxRoomIDChanged, "highest {0}");
+    heard.Listen(Progress::OnHotelTrashCntChanged, "trash {0}");
+    heard.Listen(Progress::OnHotelCleanlinessLevelChanged, "clean level {0}");
+    heard.Listen(Progress::OnHotelCleanlinessExpChanged, "clean exp {0}");
+    heard.Listen(Progress::OnExpChanged, "exp {0}");
+    heard.Listen(Facade_StorageItem::OnCan2CntChanged, "cans {0}");
+
+    for (const float price : {12.F, 11.F}) Progress::SetRoomPrice(101, price);
+    for (const float price : {3.F, 2.F}) Progress::SetRestroomPrice(1, price);
+    for (const int id : {103, 103, 101}) Progress::SetMaxRoomID(id);
+    Progress::SetHotelTrashCnt(15);
+    for (const int exp : {80, 500}) Progress::AddHotelCleanlinessExp(exp);
+    Progress::SetUserExp(300);
+    Progress::AddUserExp(15);
+    Facade_StorageItem::SetCan2Cnt(4);
+
+    EXPECT_EQ(heard.lines, (std::vector<std::string>{"max 101 12", "price 101 12", "price 101 11", "restroom max 3",
+                                                     "restroom price 3", "restroom price 2", "highest 103", "trash 10",
+                                                     "clean exp 80", "clean level 2", "clean exp 500", "exp 300",
+                                                     "exp 15", "cans 4"}));
+    EXPECT_EQ(Progress::UserExp(), 315);
+}
+
+TEST(Facades, MoneyIsBookedIntoTheDayAndEnergyIsNot) {
+    LoadSavedGame();
+    Progress::SetGameDay(4);
+    for (const float money : {100.F, 112.5F, 62.5F}) Facade_Inventory::SetMoney(money);
+    Facade_Inventory::SetEnergy(17);
+    Facade_Inventory::AddCurrencyAmount(ECurrency::Money, 10);
+
+    EXPECT_EQ(Facade_Inventory::Money(), 72.5F);
+    EXPECT_EQ(Progress::GetDayIncome(4), 112.5F);
+    EXPECT_EQ(Progress::GetDaySpending(4), -50);
+}
+
+TEST(Facades, AnAmenityIsTheStoredOneAndAnUnknownIdStoresNothing) {
+    LoadSavedGame();
+    auto& cells = Progress::GetVendingMachineCellAvailableCnts(2);
+    cells[1] = 0;
+    Progress::SetVendingMachineCellAvailableCnts(2, cells);
+    Progress::AddVendingMachineIncome(2, 1.5F);
+    LogCapture log;
+    Progress::SetRestroomIncome(7, 5);
+    EXPECT_EQ(log.errors.size(), 1U);
+    RunFrames();
+
+    LoadSavedGame();
+    EXPECT_THAT(Progress::GetVendingMachineInfo(2)->CellAvailableCnts, ElementsAre(6, 0, 6));
+    EXPECT_EQ(Progress::GetVendingMachineIncome(2), 1.5F);
+    EXPECT_EQ(Progress::GetRestroomInfo(7)->Income, 0);
+}
+
+TEST(Facades, AbsurdValuesReadAsTheNearestThatMakeSense) {
+    WriteSave(INVENTORY_FILE, "{money:Infinity, energy:3E+38}");
+    WriteSave(
+        PROGRESS_FILE,
+        "{level:-4, exp:2147483647, game_day:0, game_minute:99999, first_tutorial:70, hotel_trash_cnt:2000000000,"
+        "max_vending_machine_id:50, room_max:102, room_level:{101:0, 102:9}, room_state:{101:7, 103:-1},"
+        "room_price:{101:-3}, restroom_info:{1:{}}, vending_machine_info:{1:{vending_machine_cells:{0:-2, 1:99}}}}");
+    LoadSavedGame();
+    Progress::AddUserExp(std::numeric_limits<int>::max());
+
+    EXPECT_EQ(Facade_Inventory::Money(), 0);
+    EXPECT_EQ(Facade_Inventory::Energy(), 1'000'000'000);
+    EXPECT_EQ(Progress::UserLevel(), 1);
+    EXPECT_EQ(Progress::UserExp(), 1'000'000'000);
+    EXPECT_EQ(Progress::GameDay(), 1);
+    EXPECT_EQ(Progress::GameMinute(), 1440);
+    EXPECT_EQ(Progress::FirstTutorialState(), 11);
+    EXPECT_EQ(Progress::HotelTrashCnt(), 10);
+    EXPECT_EQ(Progress::MaxVendingMachineID(), 2);
+    EXPECT_EQ(Progress::GetRoomLevel(101), 1);
+    EXPECT_EQ(Progress::GetRoomLevel(102), 3);
+    EXPECT_EQ(Progress::GetRoomState(101), ERoomState::Dirty);
+    EXPECT_EQ(Progress::GetRoomState(103), ERoomState::Locked);
+    EXPECT_EQ(Progress::GetRoomPrice(101), 0);
+    EXPECT_THAT(Progress::GetRestroomCellAvailableCnts(1), ElementsAre(5, 5, 5));
+    EXPECT_THAT(Progress::GetVendingMachineCellAvailableCnts(1), ElementsAre(0, 6, 6));
+
+    Facade_Inventory::SetMoney(std::numeric_limits<float>::quiet_NaN());
+    RunFrames();
+    EXPECT_THAT(ReadSave(INVENTORY_FILE), testing::HasSubstr(R"("money":"0")"));
+    EXPECT_THAT(ReadSave(PROGRESS_FILE), testing::HasSubstr(R"("room_level":{"101":"0", "102":"9"})"));
+}
+
+TEST(Facades, ALostHighestRoomIsFoundAmongTheUnlockedOnes) {
+    for (const std::string stored : {"", "room_max:2000000000,", "room_max:-1,"}) {
+        WriteSave(PROGRESS_FILE, "{" + stored + "room_state:{101:0, 103:1, 104:3, 1999999999:0}}");
+        LoadSavedGame();
+        EXPECT_EQ(Progress::MaxRoomID(), 103) << stored;
+    }
+}
+
+}
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "foundation/files/FileSaveUtil.h"
+#include "state/ProgramLoader.h"
+#include "state/saves/SaveDataManager.h"
+
+namespace Testing {
+
+inline constexpr std::string_view PROGRESS_FILE = "save_gameprogress";
+inline constexpr std::string_view INVENTORY_FILE = "save_inventory";
+
+/// The text inside a save file's encoding; empty when there is no file.
+inline std::string ReadSave(std::string_view file) { return Quillfern::FileSaveUtil::Load(file); }
+inline void WriteSave(std::string_view file, std::string_view text) { Quillfern::FileSaveUtil::Save(file, text); }
+
+/// Loads the records from the data folder, as a new process would. The facades lose their handlers.
+inline void LoadSavedGame() {
+    Orvanstead::ProgramLoader::ReleaseDatas();
+    Orvanstead::ProgramLoader::LoadDatas();
+    Orvanstead::SaveDataManager::LoadAll();
+    Orvanstead::ProgramLoader::InitFacade();
+}
+
+}
