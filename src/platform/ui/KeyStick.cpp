@@ -6,10 +6,14 @@
 
 namespace Platform {
 
-Vec2 KeyStick::RestPoint() const { return (_setup.rest ? _setup.rest : GetObject().Get<RectTransform>())->WorldPoint(); }
+Vec2 KeyStick::RestPoint() const {
+    return (_setup.rest ? _setup.rest : GetObject().Get<RectTransform>())->WorldPoint();
+}
 
 // A joystick lets go when any finger lifts from it, so a click there must not end the walk: the keys land again.
-void KeyStick::OnPointerUp(const PointerEvent& /*event*/) { Lift(); }
+void KeyStick::OnPointerUp(const PointerEvent& event) {
+    if (event.pointerId != Input::KEY_FINGER) Lift();
+}
 
 void KeyStick::Update() {
     const Vec2 direction = Input::KeyDirection();
