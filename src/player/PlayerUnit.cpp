@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/CharacterController.h"
@@ -42,7 +43,9 @@ void PlayerUnit::Release() {
 Ref<PlayerUnit> PlayerUnit::Current() { return Main::Instance() ? Main::Instance()->PlayerUnit() : nullptr; }
 bool PlayerUnit::IsCurrentCarrying() { return Current() && Current()->_heldItemStack.HasItem(); }
 
-Ref<Camera> PlayerUnit::MainCam() const { return _setup.camController ? _setup.camController->MainCam() : Camera::Main(); }
+Ref<Camera> PlayerUnit::MainCam() const {
+    return _setup.camController ? _setup.camController->MainCam() : Camera::Main();
+}
 
 void PlayerUnit::UpdateMoveFactor(float radian, float factor) {
     _inputAngle = radian;
@@ -58,7 +61,12 @@ Vec3 PlayerUnit::OnGround(Vec2 stick) const {
 
 void PlayerUnit::Update() {
     if (_isFrozen) return;
-    if (_isControlling && _panelJoypad && _panelJoypad->Interactable()) Walk();
+    if (_isControlling && _panelJoypad && _panelJoypad->Interactable()) {
+        Walk();
+    } else if (_verticalVelocity > 0 || !_setup.characterController->IsGrounded()) {
+        // A jump goes on, and comes down, with the stick let go.
+        _setup.characterController->Move(UP * _verticalVelocity * Time::Delta());
+    }
     Fall();
 }
 
