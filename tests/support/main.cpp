@@ -20,3 +20,9 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(dataHome);
     return result;
 }
+
+/// The leak check of clang 16 misjudges the thread-local storage of the graphics driver, and now and then crashes on
+/// it.
+extern "C" const char* __asan_default_options() { // NOLINT(bugprone-reserved-identifier)
+    return "intercept_tls_get_addr=0";
+}
