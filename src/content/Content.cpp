@@ -2,8 +2,10 @@
 
 #include "content/scenes/MainScene.h"
 #include "content/scenes/loading/LoadingScene.h"
-#include "content/screens/UpdateNotice.h"
+#include "content/screens/Notices.h"
 #include "content/screens/Overlays.h"
+#include "content/screens/Prompts.h"
+#include "content/screens/UpdateNotice.h"
 #include "foundation/Namespaces.h"
 #include "platform/scene/Scenes.h"
 #include "services/update/AppUpdateNotifyManager.h"
@@ -15,6 +17,8 @@ void Register() {
     Scenes::Register("Loading", LoadingScene);
     Scenes::Register("Main", MainScene);
     RegisterOverlays();
+    RegisterPrompts();
+    RegisterNotices();
 }
 
 }

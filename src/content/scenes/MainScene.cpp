@@ -7,6 +7,7 @@
 #include "content/scenes/PlayerRig.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/TutorialGuides.h"
+#include "content/screens/hud/Hud.h"
 #include "state/settings/GlobalGameSettings.h"
 
 namespace Orvanstead::Content {
@@ -34,6 +35,7 @@ void MainScene(Object& root) {
     BuildLobbyTrash(root, parts);
     BuildForecourt(root, parts);
     BuildTutorialGuides(root, parts);
+    BuildHud(root, parts);
 
     AddManagers(root, parts);
 }

@@ -12,6 +12,17 @@ Image& Sliced(Object& object, const Sprite& shape, Color color, float radius, bo
         {.sprite = shape, .color = color, .borderScale = radius / Shapes::RADIUS, .raycastTarget = stopsFingers});
 }
 
+Object& Shadowed(Object& parent, std::string name, const RectLayout& layout, Color color, float radius,
+                 bool stopsFingers) {
+    Object& panel = Group(parent, std::move(name), layout);
+    const float spread = Shapes::SHADOW_SPREAD * radius / Shapes::RADIUS;
+    RectLayout below = RectLayout::Fill(-spread);
+    below.position.y = -spread / 3;
+    Sliced(Group(panel, "Shadow", below), Shapes::Shadow(), Palette::NAVY.WithAlpha(0.4F), radius, false);
+    Sliced(Group(panel, "Ground"), Shapes::Rounded(), color, radius, stopsFingers);
+    return panel;
+}
+
 }
 
 RectLayout Row(float fromTop, float height, float margin) {
@@ -22,18 +33,26 @@ Object& Group(Object& parent, std::string name, const RectLayout& layout) {
     return RectTransform::AddChild(parent, std::move(name), layout).GetObject();
 }
 
+Object& ByShape(Object& object, const RectLayout& wide, const RectLayout& tall) {
+    constexpr float WIDE_FROM = 1.25F;
+    const Ref<RectTransform> rect = object.Get<RectTransform>();
+    const Ref<RectTransform> screen = object.Parent()->Get<RectTransform>();
+    const auto place = [=] { rect->SetLayout(screen->Size().x >= WIDE_FROM * screen->Size().y ? wide : tall); };
+    screen->OnResized.Add(rect, place);
+    place();
+    return object;
+}
+
 Image& Patch(Object& parent, std::string name, const RectLayout& layout, Color color, float radius) {
     return Sliced(Group(parent, std::move(name), layout), Shapes::Rounded(), color, radius, false);
 }
 
 Object& Panel(Object& parent, std::string name, const RectLayout& layout, Color color, float radius) {
-    Object& panel = Group(parent, std::move(name), layout);
-    const float spread = Shapes::SHADOW_SPREAD * radius / Shapes::RADIUS;
-    RectLayout below = RectLayout::Fill(-spread);
-    below.position.y = -spread / 3;
-    Sliced(Group(panel, "Shadow", below), Shapes::Shadow(), Palette::NAVY.WithAlpha(0.4F), radius, false);
-    Sliced(Group(panel, "Ground"), Shapes::Rounded(), color, radius, true);
-    return panel;
+    return Shadowed(parent, std::move(name), layout, color, radius, true);
+}
+
+Object& Sign(Object& parent, std::string name, const RectLayout& layout, Color color, float radius) {
+    return Shadowed(parent, std::move(name), layout, color, radius, false);
 }
 
 Image& Picture(Object& parent, std::string name, const RectLayout& layout, const Sprite& sprite, Color tint) {

@@ -40,11 +40,17 @@ RectLayout Row(float fromTop, float height, float margin = 0);
 
 /// A rectangle that shows nothing itself.
 Object& Group(Object& parent, std::string name, const RectLayout& layout = RectLayout::Fill());
+/// Lays `object` out as `wide` while its parent, which must fill the screen, has room beside a centred square, and
+/// otherwise as `tall`.
+Object& ByShape(Object& object, const RectLayout& wide, const RectLayout& tall);
 /// A flat rounded patch that lets fingers through.
 Image& Patch(Object& parent, std::string name, const RectLayout& layout, Color color, float radius = 16);
 /// A rounded panel with a soft shadow, which stops fingers. Add its contents to the object returned.
 Object& Panel(Object& parent, std::string name, const RectLayout& layout, Color color = Palette::CREAM,
               float radius = 28);
+/// The same, but it lets fingers through.
+Object& Sign(Object& parent, std::string name, const RectLayout& layout, Color color = Palette::CREAM,
+             float radius = 28);
 /// A picture that keeps its proportions and lets fingers through.
 Image& Picture(Object& parent, std::string name, const RectLayout& layout, const Sprite& sprite, Color tint = {});
 Image& Icon(Object& parent, std::string name, const RectLayout& layout, std::string_view path, Color tint = {});

@@ -8,6 +8,8 @@ namespace {
 constexpr float CORNER = RADIUS + 1;
 constexpr SpriteBorder CORNERS{CORNER, CORNER, CORNER, CORNER};
 
+constexpr std::string_view THIN_RING = R"(<circle cx="96" cy="96" r="93" fill="none" stroke="#FFF" stroke-width="4"/>)";
+
 Sprite Drawn(int size, std::string_view shapes, SpriteBorder border = {}) {
     return Sprite::FromSvg(Format(R"(<svg width="{0}" height="{0}">{1}</svg>)", size, shapes), border);
 }
@@ -59,6 +61,18 @@ Sprite Circle() {
 Sprite Ring() {
     static const Sprite sprite =
         Drawn(128, R"(<circle cx="64" cy="64" r="57" fill="none" stroke="#FFF" stroke-width="12"/>)");
+    return sprite;
+}
+
+Sprite ThinRing() {
+    static const Sprite sprite = Drawn(192, THIN_RING);
+    return sprite;
+}
+
+Sprite Compass() {
+    static const Sprite sprite =
+        Drawn(192, std::string(THIN_RING) + R"(<path fill="#FFF" stroke="#FFF" stroke-width="4" stroke-linejoin="round"
+              d="M96 18l10 12H86zM96 174l10-12H86zM18 96l12-10v20zM174 96l-12-10v20z"/>)");
     return sprite;
 }
 

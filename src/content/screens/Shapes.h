@@ -3,7 +3,7 @@
 #include "foundation/Namespaces.h"
 #include "platform/render/Sprite.h"
 
-/// The pictures that panels and buttons are tinted from. All but the last two stretch without losing their corners.
+/// The pictures that panels and buttons are tinted from. All but the round ones stretch without losing their corners.
 namespace Orvanstead::Content::Shapes {
 
 /// The corner radius at an image's `borderScale` of 1.
@@ -20,5 +20,8 @@ Sprite Key();
 Sprite Shadow();
 Sprite Circle();
 Sprite Ring();
+Sprite ThinRing();
+/// A thin ring with an arrowhead to each side.
+Sprite Compass();
 
 }

@@ -198,7 +198,9 @@ Routine CurrencyEffector::Absorb(SpreadInfo info, float duration) {
     const Vec2 start = particle->AnchoredPosition();
     for (float elapsed = Time::Delta(); elapsed < duration; elapsed += Time::Delta()) {
         const float t = elapsed / duration;
-        particle->SetAnchoredPosition(Lerp(start, info.AbosrbEndPoint, _setup.absorb_MoveCurve(t)));
+        const float way = _setup.absorb_MoveCurve(t);
+        const Vec2 bow(0, _setup.absorb_Arc * info.AbsorbDist * std::sin(PI * way));
+        particle->SetAnchoredPosition(Lerp(start, info.AbosrbEndPoint, way) + bow);
         particle->SetLocalScale(
             Vec3(Lerp(_setup.spread_EndScale, _setup.absorb_EndScale, _setup.absorb_ScaleCurve(t))));
         co_await NextFrame{};

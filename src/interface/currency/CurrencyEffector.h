@@ -44,6 +44,8 @@ public:
         float absorb_MinTimeLength = 0.3F;
         float absorb_MaxTimeLength = 0.7F;
         float absorb_EndScale = 1;
+        /// How far a flight bows upward, as a share of its length.
+        float absorb_Arc = 0;
         Curve absorb_MoveCurve;
         Curve absorb_ScaleCurve;
         /// Another such marker.

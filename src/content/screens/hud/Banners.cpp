@@ -1,0 +1,104 @@
+#include "content/screens/Shapes.h"
+#include "content/screens/hud/HudParts.h"
+#include "interface/hud/CleaningView.h"
+#include "interface/hud/OnboardingView.h"
+#include "platform/animation/Animator.h"
+#include "platform/ui/GroupFader.h"
+
+namespace Orvanstead::Content::Hud {
+namespace {
+
+/// On a tall screen both banners stand under the counters, left of the buttons.
+constexpr float TALL_TOP = BELOW_FRAME_RATE + 2 * (PILL_HEIGHT + GAP);
+constexpr float TALL_WIDTH = 560;
+constexpr float BANNER_HEIGHT = 76;
+
+/// What the tutorial's clips move.
+struct BannerRig {
+    Ref<GroupFader> fader;
+    Ref<Object> tick;
+
+    void Pose(float alpha, float scale, float tickScale) const {
+        fader->SetAlpha(alpha);
+        fader->GetObject().SetLocalScale(Vec3(scale));
+        tick->SetLocalScale(Vec3(tickScale));
+    }
+};
+
+Animator& Animate(Object& banner, Object& tick) {
+    constexpr float DONE_SECONDS = 1.1F;
+    const BannerRig rig{banner.Add<GroupFader>({.alpha = 0}), tick};
+    const auto hidden = [rig](const Playhead&) { rig.Pose(0, 1, 0); };
+    const auto pop = [rig](const Playhead& at) {
+        rig.Pose(Clamp01(3 * at.progress), LerpUnclamped(0.7F, 1.0F, Eased(Ease::OutBack, at.progress)), 0);
+    };
+    // It only ever fades, so a banner that was hidden is not brought back to be ticked off.
+    const auto done = [rig](const Playhead& at) {
+        rig.Pose(std::min(rig.fader->Alpha(), 5 * (1 - at.progress)), 1, Eased(Ease::OutBack, 4 * at.progress));
+    };
+    const Animator::Condition shown{OnboardingView::ANIM_KEY_BOOL_SHOW};
+    const Animator::Condition notShown{OnboardingView::ANIM_KEY_BOOL_SHOW, 0};
+    return banner.Add<Animator>()
+        .AddState("Hidden", {.pose = hidden})
+        .AddState("Pop", {.length = 0.3F, .pose = pop})
+        .AddState("Shown")
+        .AddState("Done", {.length = DONE_SECONDS, .pose = done, .events = {{DONE_SECONDS, "AnimEvent_DoneEnd"}}})
+        .AddTransition({.to = "Pop", .when = {{OnboardingView::ANIM_KEY_TRIGGER_POP}}})
+        .AddTransition({.to = "Done", .when = {{OnboardingView::ANIM_KEY_TRIGGER_DONE}}})
+        .AddTransition({.from = "Hidden", .to = "Pop", .when = {shown}})
+        .AddTransition({.from = "Pop", .to = "Shown"})
+        .AddTransition({.from = "Shown", .to = "Hidden", .when = {notShown}})
+        .AddTransition({.from = "Done", .to = "Hidden", .when = {notShown}, .atEnd = true})
+        .AddTransition({.from = "Done", .to = "Pop", .when = {shown}, .atEnd = true});
+}
+
+}
+
+OnboardingView& AddTutorialBanner(Object& root) {
+    Object& screen = AddScreen(root, "OnboardingView", BANNERS);
+    Object& place =
+        Kit::ByShape(Kit::Group(screen, "Place"),
+                     Kit::At(Anchor::Top, {0, -Kit::MARGIN - PILL_HEIGHT - GAP}, {MIDDLE_WIDTH, BANNER_HEIGHT}),
+                     Kit::At(Anchor::TopLeft, {Kit::MARGIN, -TALL_TOP}, {TALL_WIDTH, BANNER_HEIGHT}));
+    Object& banner = Kit::Sign(place, "Banner", RectLayout::Fill(), Palette::BRASS, 24);
+    Kit::Patch(banner, "Cloth", RectLayout::Fill(3), Palette::NAVY, 21);
+    Object& bell =
+        Kit::Picture(banner, "Seal", Kit::At(Anchor::Left, {12, 0}, Vec2(54)), Shapes::Circle(), Palette::CREAM)
+            .GetObject();
+    Kit::Icon(bell, "Icon", RectLayout::Fill(7), "Icons/Bell");
+    Object& tick = Kit::Picture(bell, "Tick", RectLayout::Fill(-1), Shapes::Circle(), Palette::LEAF).GetObject();
+    Kit::Icon(tick, "Icon", RectLayout::Fill(12), "Icons/Check");
+    Label& message = Kit::Text(banner, "TMP_GuideMessage", Kit::Inset(76, 6, 10, 6), "",
+                               {.size = 25, .color = Color::White(), .alignment = Alignment::Left});
+
+    Animator& animator = Animate(banner, tick);
+    auto& view = screen.Add<OnboardingView>(
+        {.widgets = {.GO_Canvas = screen, .TMP_GuideMessage = message}, .animator = animator});
+    animator.On("AnimEvent_DoneEnd").Add(&view, &OnboardingView::AnimEvent_DoneEnd);
+    return view;
+}
+
+CleaningView& AddCleaningBar(Object& root) {
+    constexpr Vec2 SIZE{400, 84};
+    constexpr Vec2 TRACK{300, 24};
+    constexpr float RIM = 3;
+    Object& screen = AddScreen(root, "CleaningView", BANNERS);
+    Object& bar = Kit::ByShape(Kit::Sign(screen, "_view", {}), Kit::At(Anchor::Bottom, {0, Kit::MARGIN}, SIZE),
+                               Kit::At(Anchor::Top, {0, -TALL_TOP - BANNER_HEIGHT - GAP}, SIZE));
+    Kit::Icon(bar, "Icon", Kit::At(Anchor::Left, {14, 0}, Vec2(56)), "Icons/Broom");
+    // Two lines high, since the text ends in a line break.
+    Label& state = Kit::Text(bar, "TMP_CleaningState", Kit::At(Anchor::TopLeft, {80, -10}, {TRACK.x + 10, 64}), "",
+                             {.size = 24, .alignment = Alignment::TopLeft});
+    Image& track =
+        Kit::Patch(bar, "IMG_TopBG", Kit::At(Anchor::BottomLeft, {80, 14}, TRACK), Kit::WELL.Shaded(0.9F), TRACK.y / 2);
+    Image& fill = Kit::Patch(track.GetObject(), "IMG_ProcessFill",
+                             Kit::At(Anchor::Left, {RIM, 0}, {0, TRACK.y - 2 * RIM}), Palette::LEAF, TRACK.y / 2 - RIM);
+    bar.SetActive(false);
+    return screen.Add<CleaningView>({
+        .widgets = {.IMG_TopBG = track, .IMG_ProcessFill = fill, .TMP_CleaningState = state},
+        .view = bar,
+        .barGap = RIM,
+    });
+}
+
+}

@@ -1,0 +1,73 @@
+#include "content/screens/hud/HudParts.h"
+#include "interface/currency/CurrencyEffector.h"
+#include "interface/currency/CurrencyParticle.h"
+#include "interface/currency/EnergyHUD.h"
+#include "interface/currency/MoneyHUD.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GroupFader.h"
+
+namespace Orvanstead::Content::Hud {
+namespace {
+
+constexpr float ICON_SIZE = 48;
+constexpr int MOST_ICONS = 14;
+
+void FlyingIcon(Object& root) {
+    root.Add<CurrencyParticle>({
+        .rectTransform = RectTransform::Place(root, Kit::At(Anchor::Center, {0, 0}, Vec2(ICON_SIZE))),
+        .icon = root.Add<Image>({.raycastTarget = false}),
+        .group = root.Add<GroupFader>(),
+    });
+}
+
+CurrencyEffector& AddFlyIn(Object& screen) {
+    Object& flight = Kit::Group(screen, "FlyIn");
+    const auto marker = [&](std::string name) -> RectTransform& {
+        return RectTransform::AddChild(flight, std::move(name), Kit::At(Anchor::Center, {0, 0}, {0, 0}));
+    };
+    return flight.Add<CurrencyEffector>({
+        .particleCount = 0,
+        .autoGenerateCount = MOST_ICONS,
+        .particleOrigin = {"FlyingIcon", FlyingIcon},
+        .spread_StartScale = 0.4F,
+        .spread_EndScale = 1.1F,
+        .spread_MoveCurve = Curve::EaseOut(),
+        .spread_ScaleCurve = Curve::EaseOut(),
+        .spread_CenterPoint = marker("SpreadPoint"),
+        .absorb_MinTimeLength = 0.4F,
+        .absorb_Arc = 0.16F,
+        .absorb_MoveCurve = Curve::EaseIn(),
+        .absorb_CenterPoint = marker("AbsorbPoint"),
+    });
+}
+
+/// In the top left corner, where neither a centred popup nor the cashier panel reaches.
+template <class Counter>
+void AddCounter(Object& root, std::string name, int row, float width, std::string_view iconPath) {
+    Object& screen = AddScreen(root, std::move(name), Counter::LOCKED_CANVAS_ORDER);
+    const float top = BELOW_FRAME_RATE + static_cast<float>(row) * (PILL_HEIGHT + GAP);
+    Object& pill = Kit::Sign(screen, "Pill", Kit::At(Anchor::TopLeft, {Kit::MARGIN, -top}, {width, PILL_HEIGHT}));
+    RectTransform& pivot = RectTransform::AddChild(
+        pill, "IconPivot", {Anchor::Left, Anchor::Left, Anchor::Center, {PILL_HEIGHT / 2 + 1, 0}, Vec2(ICON_SIZE)});
+    Image& icon = Kit::Icon(pivot.GetObject(), "Icon", RectLayout::Fill(), iconPath);
+    Label& value =
+        Kit::Text(pill, "ValueTMP", Kit::Inset(PILL_HEIGHT, 10, 18, 10), "", {.alignment = Alignment::Right});
+    screen.Add<Counter>({
+        .counter = {.maxFxMaxCountPerObtain = MOST_ICONS,
+                    .fx = AddFlyIn(screen),
+                    .icon = icon,
+                    .iconAnim = AddPulse(pivot.GetObject(), 0.12F),
+                    .valueTMP = value},
+        .canvas = screen.Get<Canvas>(),
+        .rtfIconPivot = pivot,
+    });
+}
+
+}
+
+void AddCounters(Object& root) {
+    AddCounter<MoneyHUD>(root, "MoneyHUD", 0, 200, "Icons/Coin");
+    AddCounter<EnergyHUD>(root, "EnergyHUD", 1, 140, "Icons/Energy");
+}
+
+}

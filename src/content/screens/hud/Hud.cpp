@@ -1,0 +1,38 @@
+#include "content/screens/hud/Hud.h"
+
+#include "content/scenes/SceneParts.h"
+#include "content/screens/hud/HudParts.h"
+#include "interface/hud/CleaningView.h"
+#include "interface/hud/ControlView.h"
+#include "interface/hud/LobbyView.h"
+#include "interface/hud/OnboardingView.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+
+namespace Orvanstead::Content {
+
+Object& Hud::AddScreen(Object& root, std::string name, int order) {
+    return Canvas::OnScreen(root.AddChild(std::move(name)), order).GetObject();
+}
+
+AnimationPlayer& Hud::AddPulse(Object& object, float seconds) {
+    constexpr float SWELL = 0.25F;
+    const auto pose = [target = Ref<Object>(object)](const Playhead& at) {
+        target->SetLocalScale(Vec3(1 + SWELL * std::sin(PI * at.progress)));
+    };
+    return object.Add<AnimationPlayer>({.clip = {.length = seconds, .pose = pose}});
+}
+
+void BuildHud(Object& root, SceneParts& parts) {
+    Object& hud = root.AddChild("Hud");
+    hud.Add<EventSystem>();
+    parts.main.controlView = Hud::AddControls(hud);
+    parts.main.onboardingView = Hud::AddTutorialBanner(hud);
+    parts.rooms.cleaningView = Hud::AddCleaningBar(hud);
+    LobbyView& topBar = Hud::AddTopBar(hud);
+    parts.main.lobbyView = topBar;
+    parts.main.mainRect = topBar.GetObject().Get<RectTransform>();
+    Hud::AddCounters(hud);
+}
+
+}

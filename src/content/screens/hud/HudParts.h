@@ -1,0 +1,37 @@
+#pragma once
+
+#include "content/screens/Kit.h"
+#include "platform/animation/AnimationPlayer.h"
+
+namespace Orvanstead {
+class CleaningView;
+class ControlView;
+class LobbyView;
+class OnboardingView;
+}
+
+/// The pieces of the HUD. Each makes a canvas of its own under `root`, and they are sorted in the order listed here.
+namespace Orvanstead::Content::Hud {
+
+enum Order { CONTROLS, BANNERS, TOP_BAR };
+
+/// The frame-rate line has the corner above this.
+inline constexpr float BELOW_FRAME_RATE = 48;
+inline constexpr float PILL_HEIGHT = 56;
+inline constexpr float GAP = 10;
+/// On a wide screen, what stands in the middle is no wider than this, and so clear of the cashier panel.
+inline constexpr float MIDDLE_WIDTH = 470;
+
+ControlView& AddControls(Object& root);
+OnboardingView& AddTutorialBanner(Object& root);
+CleaningView& AddCleaningBar(Object& root);
+LobbyView& AddTopBar(Object& root);
+/// Money and energy, which are shown above the popups.
+void AddCounters(Object& root);
+
+/// A canvas that fills the screen.
+Object& AddScreen(Object& root, std::string name, int order);
+/// Has `object` swell and settle whenever the player returned is played.
+AnimationPlayer& AddPulse(Object& object, float seconds);
+
+}

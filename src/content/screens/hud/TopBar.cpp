@@ -1,0 +1,86 @@
+#include "content/screens/Shapes.h"
+#include "content/screens/hud/HudParts.h"
+#include "interface/hud/LobbyView.h"
+
+namespace Orvanstead::Content::Hud {
+namespace {
+
+constexpr float TILE = 92;
+
+/// An icon `x` from the bar's left end, and its label beside it.
+Label& Reading(Object& bar, std::string name, std::string_view icon, float x, float width) {
+    Kit::Icon(bar, "Icon", Kit::At(Anchor::Left, {x, 0}, Vec2(38)), icon);
+    return Kit::Text(bar, std::move(name), Kit::At(Anchor::Left, {x + 43, 0}, {width, 36}), "",
+                     {.size = 26, .alignment = Alignment::Left});
+}
+
+void AddLevel(Object& bar, LobbyWidgets& widgets) {
+    constexpr Vec2 TRACK{122, 14};
+    constexpr float LEFT = 328;
+    Kit::Icon(bar, "Icon", Kit::At(Anchor::Left, {LEFT - 44, 1}, Vec2(40)), "Icons/Star");
+    widgets.TMP_Level = Kit::Text(bar, "TMP_Level", Kit::At(Anchor::Left, {LEFT, 10}, {TRACK.x, 28}), "",
+                                  {.size = 22, .alignment = Alignment::Left});
+    Image& track = Kit::Patch(bar, "Track", Kit::At(Anchor::Left, {LEFT, -12}, TRACK), Kit::WELL.Shaded(0.9F), 7);
+    widgets.IMG_EXPFill =
+        Kit::Patch(track.GetObject(), "IMG_EXPFill", Kit::At(Anchor::Left, {0, 0}, TRACK), Palette::TEAL, 7);
+}
+
+void AddStatus(Object& screen, LobbyWidgets& widgets) {
+    constexpr Vec2 SIZE{MIDDLE_WIDTH, PILL_HEIGHT};
+    Object& bar = Kit::ByShape(Kit::Sign(screen, "Status", {}), Kit::At(Anchor::Top, {0, -Kit::MARGIN}, SIZE),
+                               Kit::At(Anchor::TopRight, {-Kit::MARGIN, -BELOW_FRAME_RATE}, SIZE));
+    widgets.TMP_GameDay = Reading(bar, "TMP_GameDay", "Icons/Sun", 12, 88);
+    widgets.TMP_GameMinute = Reading(bar, "TMP_GameMinute", "Icons/Clock", 151, 80);
+    for (const float x : {144.F, 277.F})
+        Kit::Patch(bar, "Divider", Kit::At(Anchor::Left, {x, 0}, {2, 32}), Kit::WELL, 1);
+    AddLevel(bar, widgets);
+}
+
+/// The square button in that row of the column, with a picture over its caption.
+Kit::ButtonParts Tile(Object& column, std::string name, int row, Color color, std::string_view icon,
+                      std::string caption) {
+    const float top = Kit::SMALLEST_TARGET + GAP + static_cast<float>(row) * (TILE + 6 + GAP);
+    const auto tile = Kit::PushButton(column, std::move(name), Kit::Row(top, TILE + 6), {.color = color});
+    Kit::Icon(tile.face, "Icon", Kit::At(Anchor::Top, {0, -7}, Vec2(56)), icon);
+    Kit::Text(tile.face, "Text", Kit::At(Anchor::Bottom, {0, 3}, {TILE - 4, 26}), std::move(caption),
+              {.size = Kit::SMALLEST_TEXT, .color = color == Palette::CREAM ? Palette::NAVY : Color::White()});
+    return tile;
+}
+
+/// The count of the lobby's trash, on the corner of its button.
+void AddTrashBadge(Object& face, LobbyView::Setup& view) {
+    const RectLayout corner{Anchor::TopLeft, Anchor::TopLeft, Anchor::Center, {4, -8}, Vec2(38)};
+    Object& badge = Kit::Picture(face, "Badge", corner, Shapes::Circle(), Palette::NAVY).GetObject();
+    view.widgets.TMP_LeftHotelTrashCnt =
+        Kit::Text(badge, "TMP_LeftHotelTrashCnt", RectLayout::Fill(), "0", {.size = 22, .color = Color::White()});
+    view.anim_Cleanliness = AddPulse(badge, 0.3F);
+}
+
+void AddButtons(Object& screen, LobbyView::Setup& view) {
+    constexpr Vec2 SIZE{TILE, 0};
+    Object& column =
+        Kit::ByShape(Kit::Group(screen, "Buttons"), Kit::At(Anchor::TopRight, Vec2(-Kit::MARGIN), SIZE),
+                     Kit::At(Anchor::TopRight, {-Kit::MARGIN, -BELOW_FRAME_RATE - PILL_HEIGHT - GAP}, SIZE));
+    LobbyWidgets& widgets = view.widgets;
+    widgets.BTN_Setting = Kit::PushButton(column, "BTN_Setting", Kit::Row(0, Kit::SMALLEST_TARGET),
+                                          {.color = Palette::CREAM, .icon = "Icons/Settings", .ink = Palette::NAVY});
+    widgets.BTN_Shop = Tile(column, "BTN_Shop", 0, Kit::BUY, "Icons/Shop", "Shop");
+    const auto cleanliness = Tile(column, "BTN_Cleanliness", 1, Palette::CREAM, "Icons/Trash", "Trash");
+    widgets.BTN_Cleanliness = cleanliness;
+    AddTrashBadge(cleanliness.face, view);
+    widgets.BTN_EndDay = Tile(column, "BTN_EndDay", 2, Kit::CLOSE, "Icons/Moon", "End day");
+    SetShown(widgets.BTN_Cleanliness, false);
+    SetShown(widgets.BTN_EndDay, false);
+}
+
+}
+
+LobbyView& AddTopBar(Object& root) {
+    Object& screen = AddScreen(root, "LobbyView", TOP_BAR);
+    LobbyView::Setup view;
+    AddStatus(screen, view.widgets);
+    AddButtons(screen, view);
+    return screen.Add<LobbyView>(std::move(view));
+}
+
+}
