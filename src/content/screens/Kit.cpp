@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/screens/Shapes.h"
+#include "platform/system/Screen.h"
 
 namespace Orvanstead::Content::Kit {
 namespace {
@@ -31,6 +32,16 @@ RectLayout Row(float fromTop, float height, float margin) {
 
 Object& Group(Object& parent, std::string name, const RectLayout& layout) {
     return RectTransform::AddChild(parent, std::move(name), layout).GetObject();
+}
+
+Object& SafeArea(Object& canvas) {
+    const Ref<RectTransform> area = RectTransform::AddChild(canvas, "SafeArea");
+    const auto fit = [area] {
+        area->SetAnchors(Screen::SafeArea().min / Screen::Size(), Screen::SafeArea().max / Screen::Size());
+    };
+    canvas.Get<RectTransform>()->OnResized.Add(area, fit);
+    fit();
+    return area->GetObject();
 }
 
 Object& ByShape(Object& object, const RectLayout& wide, const RectLayout& tall) {

@@ -40,6 +40,8 @@ RectLayout Row(float fromTop, float height, float margin = 0);
 
 /// A rectangle that shows nothing itself.
 Object& Group(Object& parent, std::string name, const RectLayout& layout = RectLayout::Fill());
+/// The part of a full-screen canvas that no notch or rounded corner covers.
+Object& SafeArea(Object& canvas);
 /// Lays `object` out as `wide` while its parent, which must fill the screen, has room beside a centred square, and
 /// otherwise as `tall`.
 Object& ByShape(Object& object, const RectLayout& wide, const RectLayout& tall);

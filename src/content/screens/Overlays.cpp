@@ -24,8 +24,8 @@ void PopupLayer(Object& root) {
 
 void Toast(Object& root) {
     Canvas& canvas = Canvas::OnScreen(root);
-    // Clear of the centre mark below it and of the top bar above.
-    Object& align = Kit::Group(root, "_rtfAlign", Kit::At(Anchor::Center, {0, 70}, {0, 0}));
+    // It rises from here, and stays between the guide below and the mini notice above.
+    Object& align = Kit::Group(root, "_rtfAlign", Kit::At(Anchor::Center, {0, 10}, {0, 0}));
     Image& background = Kit::Patch(align, "_itemView", Kit::At(Anchor::Center, {0, 0}, {600, 80}), Palette::NAVY, 28);
     Object& item = background.GetObject();
     Label& message =

@@ -29,7 +29,7 @@ PopupParts Popup(Object& root, const PopupOptions& options) {
         backdrop.Add<Image>({.color = Palette::NAVY.WithAlpha(0.55F)});
         blind = backdrop.Add<Button>({.pressedScale = 1});
     }
-    return {frame, Group(Group(root, "SafeArea"), "Body", options.layout), blind};
+    return {frame, Group(SafeArea(root), "Body", options.layout), blind};
 }
 
 Label& TitledPanel(Object& body, std::string title, std::string_view icon) {

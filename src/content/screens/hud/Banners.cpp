@@ -57,7 +57,7 @@ Animator& Animate(Object& banner, Object& tick) {
 OnboardingView& AddTutorialBanner(Object& root) {
     Object& screen = AddScreen(root, "OnboardingView", BANNERS);
     Object& place =
-        Kit::ByShape(Kit::Group(screen, "Place"),
+        Kit::ByShape(Kit::Group(Kit::SafeArea(screen), "Place"),
                      Kit::At(Anchor::Top, {0, -Kit::MARGIN - PILL_HEIGHT - GAP}, {MIDDLE_WIDTH, BANNER_HEIGHT}),
                      Kit::At(Anchor::TopLeft, {Kit::MARGIN, -TALL_TOP}, {TALL_WIDTH, BANNER_HEIGHT}));
     Object& banner = Kit::Sign(place, "Banner", RectLayout::Fill(), Palette::BRASS, 24);
@@ -83,8 +83,9 @@ CleaningView& AddCleaningBar(Object& root) {
     constexpr Vec2 TRACK{300, 24};
     constexpr float RIM = 3;
     Object& screen = AddScreen(root, "CleaningView", BANNERS);
-    Object& bar = Kit::ByShape(Kit::Sign(screen, "_view", {}), Kit::At(Anchor::Bottom, {0, Kit::MARGIN}, SIZE),
-                               Kit::At(Anchor::Top, {0, -TALL_TOP - BANNER_HEIGHT - GAP}, SIZE));
+    Object& bar =
+        Kit::ByShape(Kit::Sign(Kit::SafeArea(screen), "_view", {}), Kit::At(Anchor::Bottom, {0, Kit::MARGIN}, SIZE),
+                     Kit::At(Anchor::Top, {0, -TALL_TOP - BANNER_HEIGHT - GAP}, SIZE));
     Kit::Icon(bar, "Icon", Kit::At(Anchor::Left, {14, 0}, Vec2(56)), "Icons/Broom");
     // Two lines high, since the text ends in a line break.
     Label& state = Kit::Text(bar, "TMP_CleaningState", Kit::At(Anchor::TopLeft, {80, -10}, {TRACK.x + 10, 64}), "",

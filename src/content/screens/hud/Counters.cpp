@@ -46,7 +46,8 @@ template <class Counter>
 void AddCounter(Object& root, std::string name, int row, float width, std::string_view iconPath) {
     Object& screen = AddScreen(root, std::move(name), Counter::LOCKED_CANVAS_ORDER);
     const float top = BELOW_FRAME_RATE + static_cast<float>(row) * (PILL_HEIGHT + GAP);
-    Object& pill = Kit::Sign(screen, "Pill", Kit::At(Anchor::TopLeft, {Kit::MARGIN, -top}, {width, PILL_HEIGHT}));
+    Object& pill =
+        Kit::Sign(Kit::SafeArea(screen), "Pill", Kit::At(Anchor::TopLeft, {Kit::MARGIN, -top}, {width, PILL_HEIGHT}));
     RectTransform& pivot = RectTransform::AddChild(
         pill, "IconPivot", {Anchor::Left, Anchor::Left, Anchor::Center, {PILL_HEIGHT / 2 + 1, 0}, Vec2(ICON_SIZE)});
     Image& icon = Kit::Icon(pivot.GetObject(), "Icon", RectLayout::Fill(), iconPath);
@@ -66,8 +67,9 @@ void AddCounter(Object& root, std::string name, int row, float width, std::strin
 }
 
 void AddCounters(Object& root) {
-    AddCounter<MoneyHUD>(root, "MoneyHUD", 0, 200, "Icons/Coin");
+    // Money last, so that its coins fly in front of the other counter.
     AddCounter<EnergyHUD>(root, "EnergyHUD", 1, 140, "Icons/Energy");
+    AddCounter<MoneyHUD>(root, "MoneyHUD", 0, 200, "Icons/Coin");
 }
 
 }

@@ -29,7 +29,7 @@ void AddStatus(Object& screen, LobbyWidgets& widgets) {
     constexpr Vec2 SIZE{MIDDLE_WIDTH, PILL_HEIGHT};
     Object& bar = Kit::ByShape(Kit::Sign(screen, "Status", {}), Kit::At(Anchor::Top, {0, -Kit::MARGIN}, SIZE),
                                Kit::At(Anchor::TopRight, {-Kit::MARGIN, -BELOW_FRAME_RATE}, SIZE));
-    widgets.TMP_GameDay = Reading(bar, "TMP_GameDay", "Icons/Sun", 12, 88);
+    widgets.TMP_GameDay = Reading(bar, "TMP_GameDay", "Icons/Sun", 12, 83);
     widgets.TMP_GameMinute = Reading(bar, "TMP_GameMinute", "Icons/Clock", 151, 80);
     for (const float x : {144.F, 277.F})
         Kit::Patch(bar, "Divider", Kit::At(Anchor::Left, {x, 0}, {2, 32}), Kit::WELL, 1);
@@ -78,8 +78,9 @@ void AddButtons(Object& screen, LobbyView::Setup& view) {
 LobbyView& AddTopBar(Object& root) {
     Object& screen = AddScreen(root, "LobbyView", TOP_BAR);
     LobbyView::Setup view;
-    AddStatus(screen, view.widgets);
-    AddButtons(screen, view);
+    Object& area = Kit::SafeArea(screen);
+    AddStatus(area, view.widgets);
+    AddButtons(area, view);
     return screen.Add<LobbyView>(std::move(view));
 }
 
