@@ -1,5 +1,6 @@
 #include "content/scenes/MainScene.h"
 
+#include "content/people/People.h"
 #include "content/scenes/Forecourt.h"
 #include "content/scenes/FrontDesk.h"
 #include "content/scenes/Lobby.h"
@@ -18,8 +19,7 @@ void AddManagers(Object& root, SceneParts& parts) {
     main.gameSettings = std::make_shared<GlobalGameSettings>(GameTuning::Load());
     if (parts.rooms.roomGroupPrefab)
         main.roomManager = root.AddChild("RoomManager").Add<RoomManager>(std::move(parts.rooms));
-    if (!parts.guests.roomGuestPrefabs.empty())
-        main.guestManager = root.AddChild("GuestManager").Add<GuestManager>(std::move(parts.guests));
+    if (main.roomManager) main.guestManager = root.AddChild("GuestManager").Add<GuestManager>(std::move(parts.guests));
     if (main.elevatorWallPosition)
         main.staffManager = root.AddChild("StaffManager").Add<StaffManager>(std::move(parts.staff));
     root.AddChild("Main").Add<Main>(std::move(main));
@@ -35,6 +35,7 @@ void MainScene(Object& root) {
     BuildLobbyTrash(root, parts);
     BuildForecourt(root, parts);
     BuildTutorialGuides(root, parts);
+    BuildPeople(root, parts);
     BuildHud(root, parts);
 
     AddManagers(root, parts);

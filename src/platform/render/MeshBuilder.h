@@ -56,6 +56,10 @@ public:
     MeshBuilder& Extrude(Vec3 centre, const std::vector<Vec2>& outline, float depth, const Paint& paint);
     /// An upright slab whose four corners are rounded: signs, cards, screens.
     MeshBuilder& Plate(Vec3 centre, Vec3 size, float cornerRadius, const Paint& paint);
+    /// A shape of the caller's own making.
+    MeshBuilder& Surface(MeshShape shape, const Paint& paint) {
+        return Add(std::move(shape), TakeFrame(Vec3(0)), paint);
+    }
 
     /// One-sided rectangles, cut as finely as their baked light needs. A texture fills them once.
     MeshBuilder& Panel(Vec3 centre, Vec2 size, const Paint& paint);

@@ -1,0 +1,61 @@
+#include "content/people/Models.h"
+
+namespace Orvanstead::Content {
+namespace {
+
+using namespace Anatomy;
+
+/// Along the joint's +z.
+void Segment(const Sitter& sitter, float from, float to, float radius, Color color) {
+    sitter.b.Tube({FORWARD * from, FORWARD * to}, radius, color, sitter.Sides(7, 4));
+}
+
+void PaintArm(const Sitter& sitter, int arm) {
+    const auto& [b, look, detail] = sitter;
+    // A shade darker than the trunk, so that an arm stands out before it.
+    const Color sleeve = look.top.Shaded(0.93F);
+    const Color hand = look.outfit == Outfit::Uniform ? IVORY : look.skin;
+
+    b.Joint(arm);
+    const float sleeveEnd = look.hasShortSleeves ? 0.11F : ARM_BONE;
+    if (sitter.IsNear()) {
+        b.Limb(Vec3(0), FORWARD * sleeveEnd, 0.07F, look.hasShortSleeves ? 0.068F : 0.058F, sleeve, 7);
+    } else {
+        Segment(sitter, -0.02F, sleeveEnd, 0.075F, sleeve);
+    }
+    if (look.hasShortSleeves) Segment(sitter, sleeveEnd, ARM_BONE + 0.005F, 0.05F, look.skin);
+
+    b.Joint(arm + 1);
+    Segment(sitter, -0.005F, ARM_BONE - 0.055F, look.hasShortSleeves ? 0.048F : 0.057F,
+            look.hasShortSleeves ? look.skin : sleeve);
+    b.Ellipsoid(FORWARD * ARM_BONE, {0.056F, 0.062F, 0.068F}, hand, sitter.Sides(8, 4));
+    if (sitter.IsNear()) b.Tube({{0, 0.03F, ARM_BONE - 0.03F}, {0, 0.072F, ARM_BONE + 0.005F}}, 0.022F, hand, 4);
+}
+
+void PaintLeg(const Sitter& sitter, int thigh) {
+    const auto& [b, look, detail] = sitter;
+    const Color cloth = look.bottom.Shaded(0.92F), skin = look.skin.Shaded(0.95F);
+    const bool isBare = look.hasSkirt || look.hasShorts;
+
+    b.Joint(thigh);
+    Segment(sitter, 0, LEG_BONE, look.hasSkirt ? 0.066F : 0.088F, look.hasSkirt ? skin : cloth);
+    b.Joint(thigh + 1);
+    Segment(sitter, -0.01F, LEG_BONE, isBare ? 0.058F : 0.078F, isBare ? skin : cloth);
+    b.Joint(thigh + 2);
+    b.Dome({0, -ANKLE_HEIGHT, 0.04F}, {0.085F, 0.115F, 0.145F}, Shaded(look.shoes), sitter.Sides(8, 5));
+}
+
+}
+
+void PaintPerson(const Sitter& sitter) {
+    PaintHead(sitter);
+    PaintHair(sitter);
+    PaintHat(sitter);
+    PaintTrunk(sitter);
+    for (const int arm : {LEFT_ARM, RIGHT_ARM}) PaintArm(sitter, arm);
+    for (const int thigh : {LEFT_THIGH, RIGHT_THIGH}) PaintLeg(sitter, thigh);
+    PaintLuggage(sitter);
+    sitter.b.Joint(GROUND).Shadow(UP * 0.018F, Vec2(0.85F), 0.36F);
+}
+
+}
