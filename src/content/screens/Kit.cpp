@@ -44,14 +44,19 @@ Object& SafeArea(Object& canvas) {
     return area->GetObject();
 }
 
-Object& ByShape(Object& object, const RectLayout& wide, const RectLayout& tall) {
-    constexpr float WIDE_FROM = 1.25F;
+Object& ByShape(Object& object, std::function<RectLayout(float aspect)> layoutFor) {
     const Ref<RectTransform> rect = object.Get<RectTransform>();
     const Ref<RectTransform> screen = object.Parent()->Get<RectTransform>();
-    const auto place = [=] { rect->SetLayout(screen->Size().x >= WIDE_FROM * screen->Size().y ? wide : tall); };
+    const auto place = [rect, screen, layoutFor = std::move(layoutFor)] {
+        rect->SetLayout(layoutFor(screen->Size().x / screen->Size().y));
+    };
     screen->OnResized.Add(rect, place);
     place();
     return object;
+}
+
+Object& ByShape(Object& object, const RectLayout& wide, const RectLayout& tall) {
+    return ByShape(object, [wide, tall](float aspect) { return aspect >= WIDE_FROM ? wide : tall; });
 }
 
 Image& Patch(Object& parent, std::string name, const RectLayout& layout, Color color, float radius) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "content/Palette.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -42,9 +44,14 @@ RectLayout Row(float fromTop, float height, float margin = 0);
 Object& Group(Object& parent, std::string name, const RectLayout& layout = RectLayout::Fill());
 /// The part of a full-screen canvas that no notch or rounded corner covers.
 Object& SafeArea(Object& canvas);
-/// Lays `object` out as `wide` while its parent, which must fill the screen, has room beside a centred square, and
-/// otherwise as `tall`.
+
+/// From this ratio of width to height, a screen has room beside a centred square.
+inline constexpr float WIDE_FROM = 1.3F;
+/// Lays `object` out for the ratio of its parent's width to its height, now and whenever that changes. The parent must
+/// fill the screen.
+Object& ByShape(Object& object, std::function<RectLayout(float aspect)> layoutFor);
 Object& ByShape(Object& object, const RectLayout& wide, const RectLayout& tall);
+
 /// A flat rounded patch that lets fingers through.
 Image& Patch(Object& parent, std::string name, const RectLayout& layout, Color color, float radius = 16);
 /// A rounded panel with a soft shadow, which stops fingers. Add its contents to the object returned.

@@ -22,6 +22,8 @@ public:
     /// Passes the data to the view; every show begins with it.
     virtual void Refresh() = 0;
     virtual void RefreshCanvas(const Ref<Camera>& uiCam, int sortingOrder) = 0;
+    /// Whether it keeps an order of its own, whatever `RefreshCanvas` offers.
+    virtual bool IsOrderLocked() const { return false; }
     virtual void Show(const Action<>& onShow, const Action<>& onHide) = 0;
     virtual void Hide() = 0;
 

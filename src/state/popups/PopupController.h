@@ -44,7 +44,7 @@ public:
     /// A second tap does nothing.
     void OnClickCloseBtn();
 
-    bool IsOrderLocked() const { return _isOrderLocked; }
+    bool IsOrderLocked() const final { return _isOrderLocked; }
     void SetIsOrderLocked(bool isLocked) { _isOrderLocked = isLocked; }
     int LockedOrder() const { return _lockedOrder; }
     /// Fixes the canvas's order. A negative one is ignored.

@@ -36,6 +36,11 @@ void PopupManager::RemoveShow(IPopup& popup) {
     manager.UpdateShowingOrder();
 }
 
+bool PopupManager::IsOrdinaryPopupShowing() {
+    return std::ranges::any_of(Instance()._showingPopups,
+                               [](const auto& popup) { return popup && !popup->IsOrderLocked(); });
+}
+
 void PopupManager::HideAll(const Popups& withoutSet) {
     const Popups popups = Without(Instance()._showingPopups, withoutSet);
     for (auto popup = popups.rbegin(); popup != popups.rend(); ++popup) {

@@ -30,6 +30,8 @@ public:
 
     static void AddShow(IPopup& popup);
     static void RemoveShow(IPopup& popup);
+    /// Whether a popup without a locked order is showing, such as the shop.
+    static bool IsOrdinaryPopupShowing();
     /// From the newest to the oldest.
     static void HideAll(const Popups& withoutSet = {});
     static void DestroyAll(const Popups& withoutSet = {});

@@ -56,10 +56,8 @@ Animator& Animate(Object& banner, Object& tick) {
 
 OnboardingView& AddTutorialBanner(Object& root) {
     Object& screen = AddScreen(root, "OnboardingView", BANNERS);
-    Object& place =
-        Kit::ByShape(Kit::Group(Kit::SafeArea(screen), "Place"),
-                     Kit::At(Anchor::Top, {0, -Kit::MARGIN - PILL_HEIGHT - GAP}, {MIDDLE_WIDTH, BANNER_HEIGHT}),
-                     Kit::At(Anchor::TopLeft, {Kit::MARGIN, -TALL_TOP}, {TALL_WIDTH, BANNER_HEIGHT}));
+    Object& place = PlaceAtTop(Kit::Group(Kit::SafeArea(screen), "Place"), Kit::MARGIN + PILL_HEIGHT + GAP,
+                               Kit::At(Anchor::TopLeft, {Kit::MARGIN, -TALL_TOP}, {TALL_WIDTH, BANNER_HEIGHT}));
     Object& banner = Kit::Sign(place, "Banner", RectLayout::Fill(), Palette::BRASS, 24);
     Kit::Patch(banner, "Cloth", RectLayout::Fill(3), Palette::NAVY, 21);
     Object& bell =

@@ -85,10 +85,8 @@ void AddActionButton(Object& screen, ControlView::Setup& view) {
 
     // Wide enough to be seen around a thumb.
     Object& progress = Kit::Group(button, "IMG_Holdable", RectLayout::Fill(-24));
-    view.IMG_Holdable = progress.Add<Image>({.sprite = Shapes::Ring(),
-                                             .color = Palette::LEAF.Shaded(0.85F),
-                                             .fill = Image::Fill::Radial,
-                                             .raycastTarget = false});
+    view.IMG_Holdable = progress.Add<Image>(
+        {.sprite = Shapes::Ring(), .color = Palette::LEAF, .fill = Image::Fill::Radial, .raycastTarget = false});
     Kit::Picture(progress, "Track", RectLayout::Fill(), Shapes::Ring(), Color::White().WithAlpha(0.25F));
     progress.SetActive(false);
 }

@@ -15,6 +15,17 @@ Object& Hud::AddScreen(Object& root, std::string name, int order) {
     return Canvas::OnScreen(root.AddChild(std::move(name)), order).GetObject();
 }
 
+Object& Hud::PlaceAtTop(Object& object, float fromTop, const RectLayout& tall) {
+    // On a narrower screen the middle lies under the frame-rate line.
+    constexpr float CENTRED_FROM = 1.66F;
+    return Kit::ByShape(object, [fromTop, tall](float aspect) {
+        const Vec2 size(MIDDLE_WIDTH, tall.sizeDelta.y);
+        if (aspect >= CENTRED_FROM) return Kit::At(Anchor::Top, {0, -fromTop}, size);
+        if (aspect >= Kit::WIDE_FROM) return Kit::At(Anchor::TopRight, {-Kit::MARGIN - TILE - GAP, -fromTop}, size);
+        return tall;
+    });
+}
+
 AnimationPlayer& Hud::AddPulse(Object& object, float seconds) {
     constexpr float SWELL = 0.25F;
     const auto pose = [target = Ref<Object>(object)](const Playhead& at) {

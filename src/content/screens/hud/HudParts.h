@@ -19,6 +19,8 @@ enum Order { CONTROLS, BANNERS, TOP_BAR };
 inline constexpr float BELOW_FRAME_RATE = 48;
 inline constexpr float PILL_HEIGHT = 56;
 inline constexpr float GAP = 10;
+/// The width of the buttons down the right edge.
+inline constexpr float TILE = 92;
 /// On a wide screen, what stands in the middle is no wider than this, and so clear of the cashier panel.
 inline constexpr float MIDDLE_WIDTH = 470;
 
@@ -31,6 +33,8 @@ void AddCounters(Object& root);
 
 /// A canvas that fills the screen.
 Object& AddScreen(Object& root, std::string name, int order);
+/// On a wide screen, puts `object` between the corners' contents, `fromTop` down. On a tall one, lays it out as `tall`.
+Object& PlaceAtTop(Object& object, float fromTop, const RectLayout& tall);
 /// Has `object` swell and settle whenever the player returned is played.
 AnimationPlayer& AddPulse(Object& object, float seconds);
 

@@ -1,11 +1,10 @@
 #include "content/screens/Shapes.h"
 #include "content/screens/hud/HudParts.h"
 #include "interface/hud/LobbyView.h"
+#include "platform/ui/layout/StackLayout.h"
 
 namespace Orvanstead::Content::Hud {
 namespace {
-
-constexpr float TILE = 92;
 
 /// An icon `x` from the bar's left end, and its label beside it.
 Label& Reading(Object& bar, std::string name, std::string_view icon, float x, float width) {
@@ -27,8 +26,8 @@ void AddLevel(Object& bar, LobbyWidgets& widgets) {
 
 void AddStatus(Object& screen, LobbyWidgets& widgets) {
     constexpr Vec2 SIZE{MIDDLE_WIDTH, PILL_HEIGHT};
-    Object& bar = Kit::ByShape(Kit::Sign(screen, "Status", {}), Kit::At(Anchor::Top, {0, -Kit::MARGIN}, SIZE),
-                               Kit::At(Anchor::TopRight, {-Kit::MARGIN, -BELOW_FRAME_RATE}, SIZE));
+    Object& bar = PlaceAtTop(Kit::Sign(screen, "Status", {}), Kit::MARGIN,
+                             Kit::At(Anchor::TopRight, {-Kit::MARGIN, -BELOW_FRAME_RATE}, SIZE));
     widgets.TMP_GameDay = Reading(bar, "TMP_GameDay", "Icons/Sun", 12, 83);
     widgets.TMP_GameMinute = Reading(bar, "TMP_GameMinute", "Icons/Clock", 151, 80);
     for (const float x : {144.F, 277.F})
@@ -36,11 +35,10 @@ void AddStatus(Object& screen, LobbyWidgets& widgets) {
     AddLevel(bar, widgets);
 }
 
-/// The square button in that row of the column, with a picture over its caption.
-Kit::ButtonParts Tile(Object& column, std::string name, int row, Color color, std::string_view icon,
-                      std::string caption) {
-    const float top = Kit::SMALLEST_TARGET + GAP + static_cast<float>(row) * (TILE + 6 + GAP);
-    const auto tile = Kit::PushButton(column, std::move(name), Kit::Row(top, TILE + 6), {.color = color});
+/// A square button with a picture over its caption.
+Kit::ButtonParts Tile(Object& column, std::string name, Color color, std::string_view icon, std::string caption) {
+    const auto tile =
+        Kit::PushButton(column, std::move(name), Kit::At(Anchor::Top, {0, 0}, {TILE, TILE + 6}), {.color = color});
     Kit::Icon(tile.face, "Icon", Kit::At(Anchor::Top, {0, -7}, Vec2(56)), icon);
     Kit::Text(tile.face, "Text", Kit::At(Anchor::Bottom, {0, 3}, {TILE - 4, 26}), std::move(caption),
               {.size = Kit::SMALLEST_TEXT, .color = color == Palette::CREAM ? Palette::NAVY : Color::White()});
@@ -57,18 +55,20 @@ void AddTrashBadge(Object& face, LobbyView::Setup& view) {
 }
 
 void AddButtons(Object& screen, LobbyView::Setup& view) {
-    constexpr Vec2 SIZE{TILE, 0};
+    constexpr Vec2 SIZE{TILE, 400};
     Object& column =
         Kit::ByShape(Kit::Group(screen, "Buttons"), Kit::At(Anchor::TopRight, Vec2(-Kit::MARGIN), SIZE),
                      Kit::At(Anchor::TopRight, {-Kit::MARGIN, -BELOW_FRAME_RATE - PILL_HEIGHT - GAP}, SIZE));
+    column.Add<VerticalLayout>({.spacing = GAP, .alignment = Alignment::Top});
     LobbyWidgets& widgets = view.widgets;
-    widgets.BTN_Setting = Kit::PushButton(column, "BTN_Setting", Kit::Row(0, Kit::SMALLEST_TARGET),
-                                          {.color = Palette::CREAM, .icon = "Icons/Settings", .ink = Palette::NAVY});
-    widgets.BTN_Shop = Tile(column, "BTN_Shop", 0, Kit::BUY, "Icons/Shop", "Shop");
-    const auto cleanliness = Tile(column, "BTN_Cleanliness", 1, Palette::CREAM, "Icons/Trash", "Trash");
+    widgets.BTN_Setting =
+        Kit::PushButton(column, "BTN_Setting", Kit::At(Anchor::Top, {0, 0}, {TILE, Kit::SMALLEST_TARGET}),
+                        {.color = Palette::CREAM, .icon = "Icons/Settings", .ink = Palette::NAVY});
+    widgets.BTN_Shop = Tile(column, "BTN_Shop", Kit::BUY, "Icons/Shop", "Shop");
+    const auto cleanliness = Tile(column, "BTN_Cleanliness", Palette::CREAM, "Icons/Trash", "Trash");
     widgets.BTN_Cleanliness = cleanliness;
     AddTrashBadge(cleanliness.face, view);
-    widgets.BTN_EndDay = Tile(column, "BTN_EndDay", 2, Kit::CLOSE, "Icons/Moon", "End day");
+    widgets.BTN_EndDay = Tile(column, "BTN_EndDay", Kit::CLOSE, "Icons/Moon", "End day");
     SetShown(widgets.BTN_Cleanliness, false);
     SetShown(widgets.BTN_EndDay, false);
 }

@@ -1,8 +1,7 @@
 #include "interface/popups/guide/PopupGuideInteraction.h"
 
 #include "foundation/waits/CoroutineUtil.h"
-#include "platform/system/Screen.h"
-#include "platform/ui/EventSystem.h"
+#include "state/popups/PopupManager.h"
 
 namespace Orvanstead {
 namespace {
@@ -13,7 +12,7 @@ constexpr float LINGER_SECS = 0.2F;
 
 void PopupGuideInteraction::Follow(EGuideMessage guideType, Action<> onInteraction) {
     // It is sorted above the shop and its like, whose contents it would hide and whose taps it would take.
-    if (EventSystem::IsOver(Screen::Size() / 2.0F, Layer::UI)) return Dismiss();
+    if (PopupManager::IsOrdinaryPopupShowing()) return Dismiss();
     StopCoroutine(_lingering);
     Data().GuideType = guideType;
     Data().OnInteraction = std::move(onInteraction);

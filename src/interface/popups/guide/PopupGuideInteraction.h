@@ -11,7 +11,7 @@ class PopupGuideInteraction final : public PopupBase<PopupBehaviour_GuideInterac
 public:
     static constexpr int LOCKED_CANVAS_ORDER = 9000;
 
-    /// For every frame in which something is in focus. While a popup covers the centre mark, it dismisses instead.
+    /// For every frame in which something is in focus. While an ordinary popup is showing, it dismisses instead.
     void Follow(EGuideMessage guideType, Action<> onInteraction);
     /// The button stops acting at once. The hint stays a moment, so that it does not blink as the focus moves on.
     void Dismiss();
