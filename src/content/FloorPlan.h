@@ -11,7 +11,7 @@
 ///      │ storage ▯ computer        │  101   │  103   │restroom │  105   │
 ///      ├─────────┤    ═══ desk ═══ ├──▯─────┼──▯─────┼──▯──────┼──▯─────┤
 ///                │        ·        0        corridor  → x               ▐ elevator
-///         vending│        · queue  ├──▯─────┼──▯─────┼──   ────┼──▯─────┤
+///         vending│        · queue  ├─────▯──┼─────▯──┼──   ────┼─────▯──┤
 ///                │ sofas  ·        │  102   │  104   │ lounge  │  106   │
 ///                └───────▯▯────────┘────────┴────────┴─────────┴────────┘
 ///                     forecourt
@@ -44,7 +44,8 @@ inline constexpr float CORRIDOR_HALF_WIDTH = 1.6F;
 inline constexpr float ROOM_DEPTH = 5.4F;
 inline constexpr float ROW_HEIGHT = 3;
 inline constexpr int AMENITY_CELL = 2;
-/// Where along x a room's door stands, from the middle of its cell.
+/// Where along x a room's door stands, from the middle of its cell. The rooms at -z are turned half round, so that
+/// no two doors face each other.
 inline constexpr float DOOR_OFFSET = -1.6F;
 
 }

@@ -8,6 +8,9 @@
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/Staging.h"
 #include "content/templates/Money.h"
+#include "content/templates/TrashCan.h"
+#include "content/templates/rooms/Sightlines.h"
+#include "platform/render/DrawGate.h"
 #include "hotel/desk/PaymentManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/SpriteRenderer.h"
@@ -87,26 +90,11 @@ InteractableTouchable& AddComputer(Object& root) {
     return computer.Add<InteractableTouchable>({.base = Focusable(target, EGuideMessage::ExpandOrUpgrade_Room)});
 }
 
-InteractableTrashCan& AddTrashCan(Object& root) {
-    Object& can = AddModel(root, "TrashCan", TrashCanBody, TRASH_CAN, Facing::EAST);
-    const Ref<Object> lid = AddModel(can, "TrashCanLid", TrashCanLid, {0, 0.78F, 0.3F});
-    const auto flap = [lid](const Playhead& at) {
-        lid->SetLocalEulerAngles({75 * Clamp01(1.6F * std::sin(PI * at.progress)), 0, 0});
-    };
-    Animator& animator = can.Add<Animator>()
-                             .AddState("Shut", {.pose = [lid](const Playhead&) { lid->SetLocalRotation(NO_ROTATION); }})
-                             .AddState("Swallow", {.length = 0.9F, .pose = flap})
-                             .AddTransition({.from = "Shut", .to = "Swallow", .when = {{"Collected"}}})
-                             .AddTransition({.from = "Swallow", .to = "Shut"});
-    Collider& body = AddObstacle(can, UP * 0.5F, {0.62F, 1, 0.62F});
-    return can.Add<InteractableTrashCan>(
-        {.base = Focusable(body, EGuideMessage::TrashCan_InteractableObject), .animator = animator});
-}
-
 }
 
 void BuildFrontDesk(Object& root, SceneParts& parts) {
     Object& place = root.AddChild("FrontDesk", DESK);
+    place.Add<DrawGate>({.isOpen = SeesLobby});
     AddDeskTop(place);
     parts.main.interactableCounter = AddCounter(place);
     parts.monitorMount = AddMonitor(place);
@@ -117,7 +105,7 @@ void BuildFrontDesk(Object& root, SceneParts& parts) {
                                         .moneyPrefabs = MoneyTemplates(),
                                     });
     parts.main.interactableComputer = AddComputer(root);
-    parts.main.interactableTrashCan = AddTrashCan(root);
+    parts.main.interactableTrashCan = AddTrashCan(root, TRASH_CAN, Facing::EAST);
 }
 
 }

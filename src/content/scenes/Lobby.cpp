@@ -5,6 +5,8 @@
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/Staging.h"
 #include "content/scenes/Surroundings.h"
+#include "content/templates/rooms/Sightlines.h"
+#include "platform/render/DrawGate.h"
 #include "hotel/guests/GuestCounterQueueLine.h"
 #include "hotel/guests/GuestPositionManager.h"
 #include "platform/render/Graphics.h"
@@ -67,6 +69,7 @@ std::vector<Ref<Object>> AddPatrolPoints(Object& hall) {
 void BuildLobby(Object& root, SceneParts& parts) {
     Graphics::SetLighting(DAYLIGHT);
     Object& hall = root.AddChild("Lobby");
+    hall.Add<DrawGate>({.isOpen = SeesLobby});
     AddWalls(hall);
     parts.main.hotel = hall.Add<Hotel>({.vairantsLobby = AddInteriors(hall), .vairantsEnv = AddSurroundings(root)});
     parts.main.lobbyCenterPos = AddPoint(hall, "LobbyCenter", {AXIS + 1.8F, 0, -0.6F});

@@ -6,10 +6,12 @@
 #include "content/scenes/LobbyPlan.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/Staging.h"
+#include "content/templates/Dirt.h"
+#include "content/templates/rooms/Sightlines.h"
+#include "platform/render/DrawGate.h"
 #include "hotel/lobby/HotelTrashManager.h"
 #include "hotel/lobby/HotelTrashPos.h"
 #include "hotel/lobby/InteractableHotelTrash.h"
-#include "platform/animation/Animator.h"
 
 namespace Orvanstead::Content {
 namespace {
@@ -36,15 +38,6 @@ constexpr Spot GROUND_SPOTS[] = {
     {{-9.2F, 0, 3}, 100},    {{-2.2F, 0, 2.6F}, 170},  {{-3.6F, 0, -5.3F}, 40},
 };
 
-/// A piece whose target and sparkle lie round `centre`.
-TrashPiece::Setup Dirt(Object& root, ETrashType type, Vec3 centre, Vec3 size, Sound sound = Sound::Trash_Removable) {
-    Collider& target = root.Add<Collider>({.shape = Shape::Box(size), .center = centre, .role = ColliderRole::Target});
-    return {.base = Focusable(target, EGuideMessage::Trash_InteractableObject),
-            .type = type,
-            .sfxType = sound,
-            .vfxTrans = {root.AddChild("EffectPos", centre)}};
-}
-
 Template<InteractableHotelTrash> OnGround(const std::string& name, const Mesh::Recipe& model, ETrashType type) {
     return {name, [=](Object& root) {
                 AddModel(root, "Lobby" + name, model);
@@ -63,15 +56,7 @@ Template<InteractableHotelTrash> OnWall(const std::string& name, const Mesh::Rec
 
 InteractableHotelTrash& AddCrookedPicture(Object& parent) {
     Object& root = AddPoint(parent, "CrookedPicture", {EAST_FACE, 2.15F, 3.9F}, Facing::WEST);
-    const Ref<Object> picture = AddModel(root, "LobbyPicture", FramedPicture(Motif::Mountains, {1.1F, 0.85F}));
-    TrashPiece::Setup dirt =
-        Dirt(root, ETrashType::CleanAnimation, FORWARD * -0.1F, {1.3F, 1.1F, 0.2F}, Sound::Trash_BedDrawer);
-    dirt.cleanAnim =
-        root.Add<Animator>().AddSwitch({.parameter = "IsDirty", .duration = 0.4F, .pose = [picture](float amount) {
-                                            picture->SetLocalPosition(UP * -0.12F * amount);
-                                            picture->SetLocalEulerAngles({0, 0, 22 * amount});
-                                        }});
-    return root.Add<InteractableHotelTrash>({.trash = std::move(dirt)});
+    return root.Add<InteractableHotelTrash>({.trash = CrookedPicture(root, "LobbyPicture", FramedPicture(Motif::Mountains, {1.1F, 0.85F}))});
 }
 
 /// Something that falls over backward, and then lies `restingHeight` above the floor.
@@ -101,6 +86,7 @@ std::vector<Ref<Place>> AddSpots(Object& parent, std::span<const Spot> spots) {
 void BuildLobbyTrash(Object& root, SceneParts& parts) {
     using enum ETrashType;
     Object& trash = root.AddChild("LobbyTrash");
+    trash.Add<DrawGate>({.isOpen = SeesLobby});
     parts.main.hotelTrashManager = trash.Add<HotelTrashManager>({
         .wallTrashPrefabs = {OnWall("Splat", Splat(WALNUT), Wipeable), OnWall("Scribble", Scribble, Wipeable),
                              OnWall("Cobweb", Cobweb, Removable)},

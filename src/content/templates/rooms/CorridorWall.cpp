@@ -47,13 +47,13 @@ void FarWall(MeshBuilder& b, const Doorway& doorway) {
 }
 
 void AddSolids(Object& slot, const Doorway& doorway) {
-    const auto add = [&](float from, float to, float bottom) {
-        AddObstacle(slot, {(from + to) / 2, (bottom + ROW_HEIGHT) / 2, 0},
-                    {to - from, ROW_HEIGHT - bottom, WALL_THICKNESS});
+    const auto add = [&](float from, float to) {
+        AddObstacle(slot, {(from + to) / 2, ROW_HEIGHT / 2, 0},
+                    {to - from, ROW_HEIGHT, WALL_THICKNESS});
     };
     const float left = doorway.x - doorway.size.x / 2, right = doorway.x + doorway.size.x / 2;
-    add(-HALF_CELL, left, 0);
-    add(right, HALF_CELL, 0);
+    add(-HALF_CELL, left);
+    add(right, HALF_CELL);
 }
 
 /// Neighbours and opposites never show the same.

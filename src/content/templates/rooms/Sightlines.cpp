@@ -42,7 +42,7 @@ bool SeesCorridorAt(Vec3 eye, float x) {
 }
 
 bool SeesLobby(Vec3 eye) {
-    if (eye.x < LOBBY_EAST || std::abs(eye.z) < THRESHOLD) return true;
+    if (eye.x < CELL_SIZE || std::abs(eye.z) < THRESHOLD) return true;
     return eye.x < DOORWAY_VIEW && std::abs(eye.z) < THRESHOLD + 1.5F;
 }
 
