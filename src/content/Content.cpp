@@ -6,6 +6,7 @@
 #include "content/screens/Overlays.h"
 #include "content/screens/Prompts.h"
 #include "content/screens/UpdateNotice.h"
+#include "content/templates/rooms/RoomPictures.h"
 #include "foundation/Namespaces.h"
 #include "platform/scene/Scenes.h"
 #include "services/update/AppUpdateNotifyManager.h"
@@ -17,6 +18,7 @@ void Register() {
     Scenes::Register("Loading", LoadingScene);
     Scenes::Register("Main", MainScene);
     RegisterOverlays();
+    RegisterRoomPictures();
     RegisterPrompts();
     RegisterNotices();
 }

@@ -6,6 +6,7 @@
 #include "content/scenes/Lobby.h"
 #include "content/scenes/LobbyTrash.h"
 #include "content/scenes/PlayerRig.h"
+#include "content/scenes/RoomRow.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/TutorialGuides.h"
 #include "content/screens/hud/Hud.h"
@@ -17,11 +18,9 @@ namespace {
 void AddManagers(Object& root, SceneParts& parts) {
     Main::Setup& main = parts.main;
     main.gameSettings = std::make_shared<GlobalGameSettings>(GameTuning::Load());
-    if (parts.rooms.roomGroupPrefab)
-        main.roomManager = root.AddChild("RoomManager").Add<RoomManager>(std::move(parts.rooms));
-    if (main.roomManager) main.guestManager = root.AddChild("GuestManager").Add<GuestManager>(std::move(parts.guests));
-    if (main.elevatorWallPosition)
-        main.staffManager = root.AddChild("StaffManager").Add<StaffManager>(std::move(parts.staff));
+    main.roomManager = root.AddChild("RoomManager").Add<RoomManager>(std::move(parts.rooms));
+    main.guestManager = root.AddChild("GuestManager").Add<GuestManager>(std::move(parts.guests));
+    main.staffManager = root.AddChild("StaffManager").Add<StaffManager>(std::move(parts.staff));
     root.AddChild("Main").Add<Main>(std::move(main));
 }
 
@@ -33,6 +32,7 @@ void MainScene(Object& root) {
     BuildLobby(root, parts);
     BuildFrontDesk(root, parts);
     BuildLobbyTrash(root, parts);
+    BuildRoomRow(root, parts);
     BuildForecourt(root, parts);
     BuildTutorialGuides(root, parts);
     BuildPeople(root, parts);
