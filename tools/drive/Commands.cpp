@@ -3,7 +3,9 @@
 #include <cmath>
 #include <map>
 
+#include "drive/Aiming.h"
 #include "drive/Arguments.h"
+#include "drive/Walking.h"
 #include "platform/core/Format.h"
 #include "platform/render/Graphics.h"
 #include "platform/system/Application.h"
@@ -74,6 +76,22 @@ void Find(Call& call) {
     call.answer.Set("objects", objects);
 }
 
+Ref<Object> TakeObject(Call& call) {
+    const int id = call.Last(&Arguments::Count);
+    const Ref<Object> object = Sight::FindById(id);
+    if (!object) throw Failure(Format("no active object has the id {0}", id));
+    return object;
+}
+
+void Walk(Call& call) {
+    Arguments ahead = call.arguments;
+    ahead.Word();
+    if (ahead.IsEmpty()) return WalkTo(call.driver, TakeObject(call));
+
+    const double x = call.arguments.Number();
+    WalkTo(call.driver, Vec3(x, 0, call.Last(&Arguments::Number)));
+}
+
 void ListStats(Call& call) {
     const Driver::Stats stats = call.driver.ReadStats();
     call.answer.Set("frame", stats.frame);
@@ -100,6 +118,9 @@ const std::map<std::string_view, void (*)(Call&)> COMMANDS{
     {"buttons", ListButtons},
     {"press", Press},
     {"find", Find},
+    {"walk", Walk},
+    {"aim", [](Call& call) { AimAt(call.driver, TakeObject(call)); }},
+    {"use", [](Call& call) { Use(call.driver, TakeObject(call)); }},
     {"shot", [](Call& call) { call.driver.Shot(call.arguments.Text()); }},
     {"stats", ListStats},
     {"pause", [](Call& call) { call.driver.Pause(); }},

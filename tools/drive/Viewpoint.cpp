@@ -1,0 +1,161 @@
+#include "drive/Viewpoint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "drive/Failure.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/system/Screen.h"
+#include "platform/ui/EventSystem.h"
+#include "player/PlayerUnit.h"
+#include "player/interaction/FPSInteraction.h"
+#include "player/interaction/IInteractable.h"
+#include "state/settings/GlobalGameSettings.h"
+
+namespace Orvanstead::Drive::Viewpoint {
+namespace {
+
+/// A little inside the camera's own limits.
+constexpr float HIGHEST_PITCH = -28;
+constexpr float LOWEST_PITCH = 53;
+/// Parts of the hand's reach: what counts as within it, and where a walk aims to end.
+constexpr float SAFE_REACH = 0.93F;
+constexpr float EASY_REACH = 0.85F;
+
+std::vector<Bounds> BodiesOf(const Object& target) {
+    std::vector<Bounds> bodies;
+    for (const Ref<Collider>& collider : target.GetAllInChildren<Collider>()) {
+        const bool meetsRays = collider->Role() == ColliderRole::Solid || collider->Role() == ColliderRole::Target;
+        if (meetsRays && collider->IsLive()) bodies.push_back(collider->WorldBounds());
+    }
+    return bodies;
+}
+
+/// The middle of each body, then points towards its faces and corners.
+std::vector<Vec3> PointsOf(const Object& target) {
+    constexpr float STEPS[] = {0, 0.33F, -0.33F};
+    std::vector<Vec3> points;
+    for (const Bounds& body : BodiesOf(target)) {
+        for (const float x : STEPS) {
+            for (const float z : STEPS) {
+                for (const float y : STEPS) points.push_back(body.Center() + body.Size() * Vec3(x, y, z));
+            }
+        }
+    }
+    return points;
+}
+
+bool Meets(const Ray& ray, const Object& target, float range) {
+    const auto hit = Physics::Raycast(ray, range);
+    if (!hit) return false;
+    const Object& met = hit->collider->GetObject();
+    return target.Get<IInteractable>() ? &met == &target : met.IsWithin(target);
+}
+
+/// A view that is a little off must still meet the object, or the edge of a nearer thing would take the tap.
+bool MeetsSquarely(Vec3 eye, Vec3 point, const Object& target, float range) {
+    constexpr float LEEWAY = 0.4F;
+    const Quat view = LookRotation(point - eye);
+    const float pitch = DeltaAngle(0, EulerAngles(view).x);
+    if (pitch < HIGHEST_PITCH || pitch > LOWEST_PITCH) return false;
+    return std::ranges::all_of(
+        std::initializer_list<Vec2>{{0, 0}, {LEEWAY, 0}, {-LEEWAY, 0}, {0, LEEWAY}, {0, -LEEWAY}}, [&](Vec2 off) {
+            return Meets({eye, view * Euler(off.y, off.x, 0) * FORWARD}, target, range);
+        });
+}
+
+float Reach(float part) { return GlobalGameSettings::MaxInteractionDistance() * part; }
+
+bool WouldUseSomething(Vec2 point) {
+    const Ref<IInteractable> inFocus = Player().FPSInteraction()->CurrentTarget();
+    for (const RaycastHit& hit : Physics::RaycastAll(Camera::Main()->ScreenPointToRay(point))) {
+        const Ref<IInteractable> met = hit.collider->GetObject().Get<IInteractable>();
+        if (met && (met == inFocus || met->IsAlwaysActive())) return true;
+    }
+    return false;
+}
+
+}
+
+PlayerUnit& Player() {
+    const Ref<PlayerUnit> player = PlayerUnit::Current();
+    if (!player || !Camera::Main()) throw Failure("the player is not in the hotel");
+    return *player;
+}
+
+Object& Eye() {
+    Player();
+    return Camera::Main()->GetObject();
+}
+
+Vec3 MiddleOf(const Object& target) {
+    const std::vector<Bounds> bodies = BodiesOf(target);
+    return bodies.empty() ? target.Position() : bodies.front().Center();
+}
+
+std::optional<Vec3> AimPoint(Vec3 eye, const Object& target, float range) {
+    for (const Vec3& point : PointsOf(target)) {
+        if (MeetsSquarely(eye, point, target, range)) return point;
+    }
+    return {};
+}
+
+std::optional<Vec2> TouchPoint(const Object& target) {
+    const Camera& camera = *Eye().Get<Camera>();
+    for (const Vec3& point : PointsOf(target)) {
+        const Vec3 seen = camera.WorldToScreenPoint(point);
+        if (seen.z <= 0 || !Rect{Vec2(0), Screen::Size()}.Contains(seen)) continue;
+        if (EventSystem::IsOver(seen, Layer::UI)) continue;
+        if (Meets(camera.ScreenPointToRay(seen), target, Physics::LONGEST_RAY)) return Vec2(seen);
+    }
+    return {};
+}
+
+std::optional<Vec3> PointWithinReach(const Object& target) {
+    return AimPoint(Eye().Position(), target, Reach(SAFE_REACH));
+}
+
+Vec3 PlaceToUse(const Object& target) {
+    constexpr int DIRECTIONS = 16;
+    const Vec3 feet = Player().GetObject().Position();
+    const Vec3 eyeHeight = Eye().Position() - feet;
+    const Vec3 middle = Flattened(MiddleOf(target));
+
+    Vec3 best = middle;
+    float shortest = std::numeric_limits<float>::max();
+    for (const float distance : {1.7F, 1.2F, 2.2F}) {
+        for (int i = 0; i < DIRECTIONS; ++i) {
+            const Vec3 around = Euler(0, 360.0F * static_cast<float>(i) / DIRECTIONS, 0) * FORWARD * distance;
+            const NavMesh::Path path = NavMesh::FindPath(feet, middle + around);
+            if (!path.isComplete || path.Length() >= shortest) continue;
+            const Vec3 place = Flattened(path.corners.back()) + UP * feet.y;
+            if (!AimPoint(place + eyeHeight, target, Reach(EASY_REACH))) continue;
+            best = place;
+            shortest = path.Length();
+        }
+        if (best != middle) break;
+    }
+    return best;
+}
+
+std::optional<Vec2> LandingPoint(const Object& panel, Vec2 wish) {
+    constexpr int CELLS = 12;
+    std::vector<Vec2> points{wish};
+    for (int x = 0; x < CELLS; ++x) {
+        for (int y = 0; y < CELLS; ++y) points.push_back((Vec2(x, y) + 0.5F) / float{CELLS} * Screen::Size());
+    }
+    std::ranges::stable_sort(points, {}, [wish](Vec2 point) { return Distance(point, wish); });
+
+    std::optional<Vec2> nearest;
+    for (const Vec2& point : points) {
+        if (EventSystem::PressTargetAt(point) != &panel) continue;
+        if (!WouldUseSomething(point)) return point;
+        if (!nearest) nearest = point;
+    }
+    return nearest;
+}
+
+}
