@@ -40,7 +40,7 @@ void Gait::Apply(Pose& pose) const {
     const float swing = Swing();
     const float sway = _effort * std::sin(2 * PI * _phase);
     // The hips sink as the feet part, which is what lets both reach the floor.
-    pose.shift += Vec3(0.012F * sway, -0.012F * _effort - 0.048F * swing * swing, 0);
+    pose.shift += Vec3(0.012F * sway, -0.054F * swing * swing, 0);
     pose.trunk += Vec3(5 * _effort, 7 * swing, -2 * sway);
     pose.head += Vec3(-4 * _effort, -6 * swing, 3 * sway);
     const auto armSwing = [this](float ahead) {

@@ -15,6 +15,8 @@ struct Key {
 };
 
 constexpr float FADE = 0.25F;
+/// A guest agrees for as long as the player takes to choose a room.
+constexpr float AGREE_INTERVAL = 5;
 
 constexpr Pose Offering(float lift, float tilt) {
     return {.trunk = {5, -10, 0},
@@ -28,14 +30,15 @@ constexpr Key OFFER[] = {{0, Offering(0, 2)}, {0.9F, Offering(0.025F, 7)}, {1.8F
 constexpr Pose Nodding(float pitch) {
     return {.trunk = {pitch / 5, 0, 0}, .head = {pitch, 0, 0}, .mood = 0.6F, .eyesShut = pitch / 16};
 }
-constexpr Key NOD[] = {{0, {}}, {0.25F, Nodding(16)}, {0.5F, Nodding(-4)}, {0.75F, Nodding(16)}, {1.1F, {}}, {2, {}}};
+constexpr Key NOD[] = {{0, {}},    {0.25F, Nodding(16)}, {0.5F, Nodding(-4)}, {0.75F, Nodding(16)},
+                       {1.1F, {}}, {AGREE_INTERVAL, {}}};
 
 constexpr Pose Waving(float x) {
-    return {.trunk = {0, 0, 4}, .head = {0, 0, 7}, .rightHand = {x, 1.36F, 0.16F}, .mood = 0.8F};
+    return {.trunk = {0, 0, 4}, .head = {0, 0, 7}, .rightHand = {x, 1.27F, 0.25F}, .mood = 0.8F};
 }
 constexpr Key WAVE[] = {
-    {0, {}}, {0.3F, Waving(0.48F)}, {0.5F, Waving(0.36F)}, {0.7F, Waving(0.48F)}, {0.9F, Waving(0.36F)}, {1.3F, {}},
-    {2, {}}};
+    {0, {}},    {0.3F, Waving(0.39F)}, {0.5F, Waving(0.27F)}, {0.7F, Waving(0.39F)}, {0.9F, Waving(0.27F)},
+    {1.3F, {}}, {AGREE_INTERVAL, {}}};
 
 constexpr Pose CROUCH{.shift = {0, -0.09F, -0.02F},
                       .trunk = {9, 0, 0},
@@ -99,7 +102,7 @@ constexpr Pose STOOPING{.shift = {0, -0.2F, -0.12F},
                         .trunk = {30, -18, 0},
                         .head = {-6, 12, 0},
                         .leftHand = {-0.2F, 0.66F, 0.28F},
-                        .rightHand = {0.14F, 0.6F, 0.58F},
+                        .rightHand = {0.16F, 0.7F, 0.56F},
                         .absorbed = 1};
 /// Turned from the machine, so that the lobby sees the can.
 constexpr float ASIDE = -110;

@@ -10,6 +10,7 @@ namespace Orvanstead::Content::Anatomy {
 enum Joint {
     GROUND,
     TRUNK,
+    SKIRT,
     HEAD,
     OPEN_EYES,
     IRISES,

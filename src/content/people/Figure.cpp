@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/FloorPlan.h"
 #include "content/people/Models.h"
 #include "content/people/Skeleton.h"
+#include "content/scenes/LobbyPlan.h"
+#include "content/templates/rooms/Sightlines.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Time.h"
 #include "platform/navigation/NavAgent.h"
@@ -17,7 +18,9 @@
 namespace Orvanstead::Content {
 namespace {
 
-constexpr float NEAR_DISTANCE = 4.2F;
+constexpr float NEAR_DISTANCE = 3.3F;
+constexpr float FAR_DISTANCE = 6.5F;
+constexpr float ROOM_VIEW_DISTANCE = 11;
 constexpr float DRAW_DISTANCE = 40;
 /// Round the waist, and large enough for a leap and a trailing case.
 constexpr float BOUNDING_RADIUS = 1.15F;
@@ -29,17 +32,23 @@ constexpr float BLINK_INTERVAL = 3.7F;
 constexpr float BLINK_TIME = 0.2F;
 
 Mesh SharedMesh(const Look& look, Detail detail) {
-    const std::string key = "People/" + std::string(look.name) + (look.luggage == Luggage::None ? "" : "/Laden") +
-                            (detail == Detail::Near ? "/Near" : "/Far");
+    const std::string key = "People/" + std::string(look.name) + (look.luggage == Luggage::None ? "/" : "/Laden/") +
+                            std::to_string(static_cast<int>(detail));
     return Mesh::Shared(key, [look, detail](MeshBuilder& b) { PaintPerson({b, look, detail}); });
 }
 
-/// Whoever is in a room of the row can be seen only from about that cell.
-bool IsWalledOff(Vec3 position, Vec3 eye) {
-    using namespace FloorPlan;
-    const bool isInRoom =
-        position.x > LOBBY_EAST && std::abs(position.z) > CORRIDOR_HALF_WIDTH + 1 && position.z > LOBBY_SOUTH;
-    return isInRoom && std::abs(position.x - eye.x) > CELL_SIZE;
+Detail DetailAt(float distance) {
+    return distance < NEAR_DISTANCE ? Detail::Near : distance < FAR_DISTANCE ? Detail::Middle : Detail::Far;
+}
+
+/// Whether the walls may leave a view of that place.
+bool IsInSight(Vec3 place, Vec3 eye) {
+    using namespace LobbyPlan;
+    if (place.z < LOBBY_SOUTH) return SeesOutdoors(eye);
+    if (place.x < LOBBY_EAST + BOUNDING_RADIUS) return eye.z < LOBBY_SOUTH || SeesLobby(eye);
+    const bool isInRoom = std::abs(place.z) > CORRIDOR_HALF_WIDTH + BOUNDING_RADIUS;
+    if (isInRoom && (eye.x < LOBBY_EAST || std::abs(place.x - eye.x) > ROOM_VIEW_DISTANCE)) return false;
+    return SeesCorridorAt(eye, place.x);
 }
 
 }
@@ -55,8 +64,7 @@ Figure::Figure(const Look& look, Platform::Animator& animator, NavAgent& agent)
     : _look(look),
       _animator(animator),
       _agent(agent),
-      _nearMesh(SharedMesh(look, Detail::Near)),
-      _farMesh(SharedMesh(look, Detail::Far)) {}
+      _meshes{SharedMesh(look, Detail::Near), SharedMesh(look, Detail::Middle), SharedMesh(look, Detail::Far)} {}
 
 void Figure::Hold(Object& holder, Mesh mesh) {
     if (!_grip) _grip = GetObject().AddChild("Grip");
@@ -67,10 +75,10 @@ void Figure::Submit(DrawQueue& queue) {
     const Vec3 waist = GetObject().Position() + UP * (0.9F * _look.size);
     const Vec3 eye = queue.View().eye;
     const float distance = Distance(waist, eye);
-    if (distance > DRAW_DISTANCE || IsWalledOff(waist, eye) || !queue.Sees(GetObject(), waist, BOUNDING_RADIUS)) return;
+    if (distance > DRAW_DISTANCE || !IsInSight(waist, eye) || !queue.Sees(GetObject(), waist, BOUNDING_RADIUS)) return;
 
     Refresh();
-    queue.AddMesh((distance < NEAR_DISTANCE ? _nearMesh : _farMesh).Data(), _joints, nullptr, SortingOrder());
+    queue.AddMesh(_meshes[static_cast<std::size_t>(DetailAt(distance))].Data(), _joints);
 }
 
 void Figure::Refresh() {

@@ -47,8 +47,8 @@ private:
     Ref<Platform::Animator> _animator;
     Ref<NavAgent> _agent;
     Ref<Object> _grip;
-    Mesh _nearMesh;
-    Mesh _farMesh;
+    /// By `Detail`.
+    std::array<Mesh, 3> _meshes;
 
     Pose _gesture;
     Gait _gait;

@@ -42,7 +42,9 @@ Cut CutOf(Hairdo hairdo) {
 Paint Sheen(Color hair) { return Paint::Fade(hair.Shaded(0.8F), hair.Shaded(1.12F)); }
 
 void PaintScalp(const Sitter& sitter, const Cut& cut) {
-    const auto pointAt = [&cut](size_t column, float down) {
+    const size_t stride = sitter.IsFar() ? 2 : 1;
+    const auto pointAt = [&](size_t column, float down) {
+        column *= stride;
         const float round = 360.0F * column / cut.hairline.size();
         down = std::min(down, cut.hairline[column % cut.hairline.size()]);
         const Vec3 out = Euler(down, round, 0) * UP;
@@ -51,15 +53,16 @@ void PaintScalp(const Sitter& sitter, const Cut& cut) {
         return MeshShape::Point{out * SKULL_RADII * cut.volume + flare - UP * (cut.fall * hang), out};
     };
     const int rings = sitter.Sides(7, 5);
-    const size_t columns = cut.hairline.size() + 1;
+    const size_t columns = cut.hairline.size() / stride + 1;
     MeshShape hair;
     hair.AddGrid(columns, rings + 1, [&](size_t column, size_t row) { return pointAt(column, 150.0F * row / rings); });
     // The underside closes the gap between the hairline and the skull.
-    hair.AddGrid(columns, 2, [&](size_t column, size_t row) {
-        const Vec3 edge = pointAt(column, 180).position;
-        const Vec3 along = pointAt(column + 1, 180).position - pointAt(column + columns - 2, 180).position;
-        return MeshShape::Point{row == 0 ? edge : Vec3(0), Normalized(Cross(along, edge))};
-    });
+    if (!sitter.IsFar() || cut.fall > 0)
+        hair.AddGrid(columns, 2, [&](size_t column, size_t row) {
+            const Vec3 edge = pointAt(column, 180).position;
+            const Vec3 along = pointAt(column + 1, 180).position - pointAt(column + columns - 2, 180).position;
+            return MeshShape::Point{row == 0 ? edge : Vec3(0), Normalized(Cross(along, edge))};
+        });
     sitter.b.Surface(std::move(hair), Sheen(sitter.look.hair));
 }
 
@@ -68,7 +71,7 @@ void Lock(const Sitter& sitter, Vec3 centre, Vec3 radii, Vec3 euler = Vec3(0)) {
 }
 
 void Band(const Sitter& sitter, Vec3 centre, float radius) {
-    sitter.b.Sphere(centre, radius, sitter.look.accent, sitter.Sides(6, 4));
+    if (!sitter.IsFar()) sitter.b.Sphere(centre, radius, sitter.look.accent, sitter.Sides(6, 4));
 }
 
 void PaintCurls(const Sitter& sitter) {
@@ -76,8 +79,10 @@ void PaintCurls(const Sitter& sitter) {
                                      {64, -88}, {52, 145}, {52, -145}, {8, 180}};
     for (const Vec2& curl : CURLS) {
         const Vec3 euler{curl, 0};
-        sitter.b.Turned(euler).Dome(Euler(euler) * UP * SKULL_RADII * 0.93F, {0.125F, 0.11F, 0.115F},
-                                    Sheen(sitter.look.hair), sitter.Sides(7, 4));
+        // Open below, where it lies within the hair.
+        sitter.b.Turned(euler).Lathe(Euler(euler) * UP * SKULL_RADII * 0.95F,
+                                     {{0.128F, 0}, {0.088F, 0.078F}, {0, 0.11F}}, Sheen(sitter.look.hair),
+                                     sitter.Sides(8, 5));
     }
 }
 
@@ -94,13 +99,13 @@ void PaintHair(const Sitter& sitter) {
     case Hairdo::Curls: PaintCurls(sitter); break;
     case Hairdo::Bun:
         Lock(sitter, {0, 0.3F, -0.07F}, {0.125F, 0.11F, 0.125F});
-        b.Mirrored([&] { b.Sphere({0.265F, -0.11F, 0.02F}, 0.026F, BRASS, 5); });
+        if (sitter.IsNear()) b.Mirrored([&] { b.Sphere({0.265F, -0.11F, 0.02F}, 0.026F, BRASS, 5); });
         break;
     case Hairdo::Ponytail:
         b.Joint(LOOSE_HAIR);
-        Band(sitter, {0.03F, 0.22F, -0.16F}, 0.06F);
-        Lock(sitter, {0.06F, 0.26F, -0.25F}, {0.095F, 0.095F, 0.11F});
-        Lock(sitter, {0.09F, 0.07F, -0.33F}, {0.095F, 0.23F, 0.09F}, {8, 0, 8});
+        Band(sitter, {-0.15F, 0.21F, -0.1F}, 0.062F);
+        Lock(sitter, {-0.24F, 0.25F, -0.14F}, {0.105F, 0.09F, 0.09F});
+        Lock(sitter, {-0.315F, 0.08F, -0.15F}, {0.088F, 0.22F, 0.088F}, {0, 0, -6});
         break;
     case Hairdo::Pigtails:
         b.Joint(LOOSE_HAIR).Mirrored([&] {

@@ -36,7 +36,7 @@ void Oval(MeshBuilder& b, Vec3 centre, Vec2 radii, const Paint& paint, int sides
 
 /// A brush stroke that thins toward its ends. Its middle stands `bow` above them.
 void Stroke(const Sitter& sitter, Vec3 centre, float halfWidth, float bow, float thickness, Color color) {
-    const int pieces = sitter.Sides(6, 3);
+    const int pieces = sitter.Sides(6, 4);
     MeshShape stroke;
     stroke.AddGrid(pieces + 1, 2, [&](size_t column, size_t row) {
         const float along = 2.0F * column / pieces - 1, middle = 1 - along * along;
@@ -54,21 +54,22 @@ void PaintEye(const Sitter& sitter) {
     Stroke(sitter, COAT - UP * 0.008F, 0.042F, 0.022F, 0.016F, INK);
 
     b.Joint(OPEN_EYES);
-    if (!sitter.IsNear()) {
-        Oval(b, COAT, {0.036F, 0.048F}, INK, 8);
-        Oval(b, 3.0F * COAT + Vec3(0.008F, 0.017F, 0), Vec2(0.015F), white, 4);
+    if (sitter.IsFar()) {
+        Oval(b, COAT, {0.047F, 0.054F}, white, 6);
+        Oval(b, 4.0F * COAT, {0.037F, 0.05F}, Lerp(look.eyes, INK, 0.7F), 6);
         return;
     }
     // The dark oval shows only above the white one, as the lashes.
-    Oval(b, COAT + UP * 0.006F, {0.048F, 0.054F}, INK, 12);
+    const int sides = sitter.Sides(12, 8);
+    Oval(b, COAT + UP * 0.006F, {0.048F, 0.054F}, INK, sides);
     if (!IsMaleType(look.type)) Flat(b, COAT, {{-0.02F, 0.05F}, {-0.04F, 0.018F}, {-0.068F, 0.05F}}, INK);
-    Oval(b, 2.0F * COAT - UP * 0.002F, {0.046F, 0.052F}, white, 12);
+    Oval(b, 2.0F * COAT - UP * 0.002F, {0.046F, 0.052F}, white, sides);
 
     b.Joint(IRISES);
-    const Vec3 iris{0.004F, 0, 0};
-    Oval(b, iris + 3.0F * COAT, {0.035F, 0.045F}, Paint::Fade(look.eyes.Shaded(1.15F), look.eyes.Shaded(0.4F)), 12);
-    Oval(b, iris + 4.0F * COAT + UP * 0.002F, {0.021F, 0.028F}, INK, 8);
-    Oval(b, iris + 5.0F * COAT + Vec3(0.011F, 0.018F, 0), Vec2(0.0125F), white, 7);
+    const Vec3 iris{0.004F, 0.002F, 0};
+    Oval(b, iris + 3.0F * COAT, {0.037F, 0.048F}, Paint::Fade(look.eyes.Shaded(1.15F), look.eyes.Shaded(0.4F)), sides);
+    Oval(b, iris + 4.0F * COAT + UP * 0.002F, {0.023F, 0.031F}, INK, sitter.Sides(10, 5));
+    Oval(b, iris + 5.0F * COAT + Vec3(0.011F, 0.018F, 0), Vec2(0.013F), white, sitter.Sides(7, 4));
 }
 
 void PaintMouths(const Sitter& sitter) {
@@ -110,9 +111,10 @@ void PaintSide(const Sitter& sitter) {
     const Look& look = sitter.look;
     OnFace(b, EYE, [&] { PaintEye(sitter); });
     b.Joint(HEAD);
-    OnFace(b, {0.158F, -0.088F}, [&] {
-        Oval(b, Vec3(0), {0.038F, 0.025F}, Lerp(look.skin, BLUSH, 0.42F), sitter.Sides(10, 5));
-    });
+    if (!sitter.IsFar())
+        OnFace(b, {0.158F, -0.088F}, [&] {
+            Oval(b, Vec3(0), {0.038F, 0.025F}, Lerp(look.skin, BLUSH, 0.42F), sitter.Sides(10, 5));
+        });
     if (look.hasGlasses) OnFace(b, EYE, [&] { PaintLens(sitter); });
     if (look.hasMoustache)
         b.Turned({0, 18, -14})
@@ -128,12 +130,15 @@ void PaintHead(const Sitter& sitter) {
     MeshBuilder& b = sitter.b;
     const Look& look = sitter.look;
     b.Joint(HEAD).Ellipsoid(Vec3(0), SKULL_RADII, Paint::Fade(look.skin.Shaded(0.97F), look.skin.Shaded(1.04F)),
-                            sitter.Sides(16, 10));
-    b.Ellipsoid(OnSkull({0, -0.06F}), {0.029F, 0.023F, 0.027F}, Shaded(Lerp(look.skin, BLUSH, 0.2F)),
-                sitter.Sides(7, 4));
+                            sitter.Sides(16, 9));
+
     b.Mirrored([&] { PaintSide(sitter); });
     OnFace(b, {0, MOUTH_LEVEL}, [&] { PaintMouths(sitter); });
 
+    if (sitter.IsFar()) return;
+
+    b.Joint(HEAD).Ellipsoid(OnSkull({0, -0.06F}), {0.029F, 0.023F, 0.027F}, Shaded(Lerp(look.skin, BLUSH, 0.2F)),
+                            sitter.Sides(7, 4));
     const float weight = IsMaleType(look.type) ? 0.02F : 0.013F;
     for (const auto& [joint, x] : {std::pair(LEFT_BROW, -BROW.x), std::pair(RIGHT_BROW, BROW.x)})
         OnFace(b.Joint(joint), {x, BROW.y},

@@ -6,7 +6,7 @@ namespace {
 using namespace Anatomy;
 
 void Bag(const Sitter& sitter, Vec3 centre, Vec3 size, Color color) {
-    sitter.b.Box(centre, size, Shaded(color), 0.034F);
+    sitter.b.Box(centre, size, Shaded(color), sitter.IsFar() ? 0 : 0.034F);
 }
 
 /// From the axle, with the handle straight above it.
@@ -16,6 +16,7 @@ void PaintRollingCase(const Sitter& sitter) {
     Bag(sitter, {0, 0.31F, -0.085F}, {0.34F, 0.5F, 0.21F}, color);
     b.Block(UP * CASE_HANDLE_HEIGHT, {0.19F, 0.035F, 0.035F}, IRON).Mirrored([&] {
         b.Tube({{0.075F, 0.5F, 0}, {0.075F, CASE_HANDLE_HEIGHT, 0}}, 0.012F, STEEL, 3);
+        if (sitter.IsFar()) return;
         b.Tube({{0.12F, 0.04F, -0.01F}, {0.16F, 0.04F, -0.01F}}, 0.042F, IRON, sitter.Sides(6, 4));
         b.Block({0.08F, 0.31F, -0.085F}, {0.03F, 0.506F, 0.216F}, Lerp(color, IVORY, 0.65F));
     });
@@ -27,6 +28,7 @@ void PaintBackpack(const Sitter& sitter) {
     Bag(sitter, {0, 0.3F, -0.24F}, {0.34F, 0.4F, 0.2F}, color);
     b.Block({0, 0.22F, -0.35F}, {0.22F, 0.15F, 0.05F}, color.Shaded(0.75F));
     b.Tube({{-0.2F, 0.55F, -0.28F}, {0.2F, 0.55F, -0.28F}}, 0.07F, CORAL, sitter.Sides(7, 5));
+    if (sitter.IsFar()) return;
     b.Mirrored([&] {
         b.Tube({{0.11F, 0.5F, -0.15F},
                 {0.115F, 0.545F, 0},

@@ -6,7 +6,8 @@
 
 namespace Orvanstead::Content {
 
-enum class Detail { Near, Far };
+/// Each has about half the triangles of the one before.
+enum class Detail { Near, Middle, Far };
 
 /// A person being painted.
 struct Sitter {
@@ -15,7 +16,8 @@ struct Sitter {
     Detail detail;
 
     bool IsNear() const { return detail == Detail::Near; }
-    int Sides(int near, int far) const { return IsNear() ? near : far; }
+    bool IsFar() const { return detail == Detail::Far; }
+    int Sides(int near, int middle) const { return IsNear() ? near : IsFar() ? middle * 4 / 5 : middle; }
 };
 
 /// All of the others, on the joints of `Anatomy`.

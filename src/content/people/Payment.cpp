@@ -39,7 +39,7 @@ void Bill(MeshBuilder& b, Color paper) {
 
 void Cash(MeshBuilder& b) {
     for (int i = 0; i < 3; ++i) {
-        b.Push({0, 0.01F, HELD.z - 0.007F * i}, {0, 180, 14.0F + 22 * i}).Push(RIGHT * 0.125F);
+        b.Push({0, 0.01F, HELD.z - 0.007F * i}, {0, 180, 2.0F + 17 * i}).Push(RIGHT * 0.125F);
         Bill(b, Color::Hex(0xB4E8A8).Shaded(1 - 0.08F * i));
         b.Pop().Pop();
     }

@@ -54,6 +54,9 @@ Skeleton::Skeleton(const Look& look, const Pose& pose, const Gait& gait, Vec2 gl
 
     PlaceLeg(LEFT_THIGH, hips - HIP_SOCKET, pose.leftFoot);
     PlaceLeg(RIGHT_THIGH, hips + HIP_SOCKET, pose.rightFoot);
+    // A skirt swings with the hips, and rides up over the knees of one who sits.
+    const float lap = Clamp01(((EndOf(LEFT_THIGH, LEG_BONE) + EndOf(RIGHT_THIGH, LEG_BONE)).z / 2 - hips.z) / LEG_BONE);
+    _joints[SKIRT] = trunk * About(UP * 0.1F, {-24 * lap * lap, 0, 0}, {1, 1 - 0.3F * lap * lap, 1 + 0.1F * lap});
 }
 
 void Skeleton::Reach(int upperJoint, Vec3 root, Vec3 target, float bone, Vec3 bendToward) {

@@ -37,7 +37,7 @@ void Wrap(const Sitter& sitter, Hem lower, Hem upper, int layer, const Paint& pa
     }
     heights.push_back(upper.height);
 
-    const int strips = lower.spread == ALL_ROUND ? sitter.Sides(12, 8) : upper.spread > 45 ? 4 : 2;
+    const int strips = lower.spread == ALL_ROUND ? sitter.Sides(12, 8) : upper.spread > 45 && sitter.IsNear() ? 4 : 2;
     MeshShape cloth;
     cloth.AddGrid(strips + 1, heights.size(), [&](size_t column, size_t row) {
         const float y = heights[row];
@@ -103,8 +103,8 @@ void PaintTrunk(const Sitter& sitter) {
     b.Joint(Anatomy::TRUNK).Push(Vec3(0), Vec3(0), Vec3(1, 0, DEPTH) * look.girth + UP);
     Wrap(sitter, {WAIST}, {COLLAR}, 0, Shaded(look.top));
     if (look.hasSkirt) {
-        b.Lathe(Vec3(0), {{0, -0.1F}, {0.33F, -0.2F}, {0.29F, -0.03F}, {0.21F, 0.14F}}, Shaded(look.bottom),
-                sitter.Sides(12, 8));
+        const std::vector<Vec2> bell{{0, -0.15F}, {0.33F, -0.24F}, {0.285F, -0.04F}, {0.2F, 0.13F}};
+        b.Joint(Anatomy::SKIRT).Lathe(Vec3(0), bell, Shaded(look.bottom), sitter.Sides(12, 8)).Joint(Anatomy::TRUNK);
     } else {
         Wrap(sitter, {SEAT}, {WAIST}, 0, look.bottom.Shaded(0.92F));
     }
