@@ -2,10 +2,14 @@
 
 #include "content/scenes/MainScene.h"
 #include "content/scenes/loading/LoadingScene.h"
+#include "content/screens/DaySummary.h"
 #include "content/screens/Notices.h"
 #include "content/screens/Overlays.h"
 #include "content/screens/Prompts.h"
 #include "content/screens/UpdateNotice.h"
+#include "content/screens/desk/Cashier.h"
+#include "content/screens/shop/PricePopup.h"
+#include "content/screens/shop/Shop.h"
 #include "content/templates/rooms/RoomPictures.h"
 #include "foundation/Namespaces.h"
 #include "platform/scene/Scenes.h"
@@ -21,6 +25,10 @@ void Register() {
     RegisterRoomPictures();
     RegisterPrompts();
     RegisterNotices();
+    RegisterCashier();
+    RegisterShop();
+    RegisterPricePopup();
+    RegisterDaySummary();
 }
 
 }

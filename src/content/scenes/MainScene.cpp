@@ -9,6 +9,7 @@
 #include "content/scenes/RoomRow.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/TutorialGuides.h"
+#include "content/screens/desk/Monitor.h"
 #include "content/screens/hud/Hud.h"
 #include "state/settings/GlobalGameSettings.h"
 
@@ -31,6 +32,7 @@ void MainScene(Object& root) {
     BuildPlayer(root, parts);
     BuildLobby(root, parts);
     BuildFrontDesk(root, parts);
+    BuildMonitor(parts);
     BuildLobbyTrash(root, parts);
     BuildRoomRow(root, parts);
     BuildForecourt(root, parts);

@@ -4,6 +4,8 @@
 
 #include "content/screens/Shapes.h"
 #include "platform/system/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectMask.h"
 
 namespace Orvanstead::Content::Kit {
 namespace {
@@ -46,7 +48,7 @@ Object& SafeArea(Object& canvas) {
 
 Object& ByShape(Object& object, std::function<RectLayout(float aspect)> layoutFor) {
     const Ref<RectTransform> rect = object.Get<RectTransform>();
-    const Ref<RectTransform> screen = object.Parent()->Get<RectTransform>();
+    const Ref<RectTransform> screen = object.GetInParent<Canvas>()->GetObject().Get<RectTransform>();
     const auto place = [rect, screen, layoutFor = std::move(layoutFor)] {
         rect->SetLayout(layoutFor(screen->Size().x / screen->Size().y));
     };
@@ -90,13 +92,21 @@ Label& Text(Object& parent, std::string name, const RectLayout& layout, std::str
                      .effect = style.effect});
 }
 
+Label& Readout(Object& parent, std::string name, const RectLayout& layout, float size, Color color) {
+    Object& window = Group(parent, name + "Window", layout);
+    window.Add<RectMask>();
+    Label& label = Text(window, std::move(name), Inset(0, 0, 2, 0), "", {size, color, Alignment::Right});
+    label.SetWrap(false);
+    return label;
+}
+
 ButtonParts PushButton(Object& parent, std::string name, const RectLayout& layout, const ButtonLook& look) {
     constexpr float PADDING = 10;
     constexpr float ICON_BESIDE_TEXT = 40;
 
     Object& object = Group(parent, std::move(name), layout);
     Image& key = Sliced(object, Shapes::Key(), look.color, look.radius, true);
-    Object& face = Group(object, "Face", Inset(0, Shapes::LIP * look.radius / Shapes::RADIUS, 0, 0));
+    Object& face = Face(object, look.radius);
     ButtonParts parts{object.Add<Button>(), key, face};
 
     const bool hasIcon = !look.icon.empty();
@@ -111,6 +121,14 @@ ButtonParts PushButton(Object& parent, std::string name, const RectLayout& layou
                            look.text, {.size = look.textSize, .color = look.ink, .effect = relief});
     }
     return parts;
+}
+
+Image& KeyCover(Object& button, std::string name, Color color, float radius) {
+    return Sliced(Group(button, std::move(name)), Shapes::Key(), color, radius, false);
+}
+
+Object& Face(Object& key, float radius) {
+    return Group(key, "Face", Inset(0, Shapes::LIP * radius / Shapes::RADIUS, 0, 0));
 }
 
 Button& CloseButton(Object& panel, std::string name) {

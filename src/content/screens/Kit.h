@@ -19,6 +19,8 @@ inline constexpr Color CANNOT = Color::Hex(0xA3A7AF);
 /// A card lifted off a cream panel, and a well sunk into one.
 inline constexpr Color CARD = Color::Hex(0xFFFBF3);
 inline constexpr Color WELL = Color::Hex(0xE6D6BC);
+/// The ground of a display, dark enough for pure red to be read on it.
+inline constexpr Color DISPLAY = Color::Hex(0x131B2B);
 /// Text of second importance.
 inline constexpr Color MUTED = Color::Hex(0x6A7182);
 
@@ -47,8 +49,7 @@ Object& SafeArea(Object& canvas);
 
 /// From this ratio of width to height, a screen has room beside a centred square.
 inline constexpr float WIDE_FROM = 1.3F;
-/// Lays `object` out for the ratio of its parent's width to its height, now and whenever that changes. The parent must
-/// fill the screen.
+/// Lays `object` out for the ratio of the screen's width to its height, now and whenever that changes.
 Object& ByShape(Object& object, std::function<RectLayout(float aspect)> layoutFor);
 Object& ByShape(Object& object, const RectLayout& wide, const RectLayout& tall);
 
@@ -73,6 +74,8 @@ struct TextStyle {
 
 /// Shrinks to fit, down to the smallest size allowed.
 Label& Text(Object& parent, std::string name, const RectLayout& layout, std::string text, const TextStyle& style = {});
+/// One line that ends at the right edge. What is too long for it loses its beginning.
+Label& Readout(Object& parent, std::string name, const RectLayout& layout, float size, Color color = Color::White());
 
 struct ButtonLook {
     Color color = NEUTRAL;
@@ -98,6 +101,10 @@ struct ButtonParts {
 };
 
 ButtonParts PushButton(Object& parent, std::string name, const RectLayout& layout, const ButtonLook& look);
+/// Another colour for a button's key, to be switched on over it. It lets fingers through.
+Image& KeyCover(Object& button, std::string name, Color color, float radius = 20);
+/// The top of a key, without its lip.
+Object& Face(Object& key, float radius = 20);
 /// The round coral cross on a panel's top right corner.
 Button& CloseButton(Object& panel, std::string name);
 

@@ -3,6 +3,9 @@
 #include "platform/animation/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GroupFader.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/layout/ContentSizeFitter.h"
+#include "platform/ui/layout/GridLayout.h"
 
 namespace Orvanstead::Content::Kit {
 namespace {
@@ -41,6 +44,18 @@ Label& TitledPanel(Object& body, std::string title, std::string_view icon) {
     Icon(band, "Icon", At(Anchor::Left, {22, 2}, Vec2(56)), icon);
     return Text(band, "Title", Inset(92, 5, 92, 0), std::move(title),
                 {.size = TITLE_TEXT, .color = Color::White(), .alignment = Alignment::Left});
+}
+
+ScrollView& ScrollingGrid(Object& parent, const RectLayout& layout, Vec2 cellSize, float gap) {
+    Image& well = Patch(parent, "_unitScrollRect", layout, WELL, 20);
+    well.SetRaycastTarget(true);
+    Object& list = well.GetObject();
+    Object& viewport = Group(list, "Viewport", Inset(0, 2, 0, 2));
+    viewport.Add<RectMask>();
+    Object& content = Group(viewport, "Content", Row(0, 0));
+    content.Add<GridLayout>({.cellSize = cellSize, .spacing = Vec2(gap), .padding = {0, 0, gap, gap}});
+    content.Add<ContentSizeFitter>({.height = true});
+    return list.Add<ScrollView>({.content = content.Get<RectTransform>(), .viewport = viewport.Get<RectTransform>()});
 }
 
 AppearAnim_Animator PopIn(const PopupParts& popup) {

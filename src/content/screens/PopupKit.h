@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/screens/Kit.h"
+#include "platform/ui/ScrollView.h"
 #include "state/popups/PopupBehaviourBase.h"
 
 namespace Orvanstead::Content::Kit {
@@ -28,6 +29,9 @@ PopupParts Popup(Object& root, const PopupOptions& options = {});
 Label& TitledPanel(Object& body, std::string title, std::string_view icon);
 /// How much of the panel's top the band takes.
 inline constexpr float TITLE_BAND = 94;
+
+/// A list that scrolls up and down, with as many cells to a row as fit.
+ScrollView& ScrollingGrid(Object& parent, const RectLayout& layout, Vec2 cellSize, float gap);
 
 /// The popup fades in while its body grows to size and settles.
 AppearAnim_Animator PopIn(const PopupParts& popup);

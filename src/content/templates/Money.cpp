@@ -20,11 +20,13 @@ struct Denomination {
 constexpr Color COPPER = Color::Hex(0xE0935F);
 constexpr Color SILVER = Color::Hex(0xD5DCE3);
 constexpr Color GOLD = Color::Hex(0xF4C651);
+/// In the order of `EMoneyType`.
 constexpr Denomination DENOMINATIONS[] = {
     {EMoneyType::Cent1, "1", COPPER, 0.04F},
     {EMoneyType::Cent5, "5", COPPER, 0.047F},
     {EMoneyType::Cent10, "10", SILVER, 0.047F},
-    {EMoneyType::Cent20, "20", SILVER, 0.053F},
+    // The till's key for this coin counts a quarter.
+    {EMoneyType::Cent20, "25", SILVER, 0.053F},
     {EMoneyType::Cent50, "50", GOLD, 0.058F},
     {EMoneyType::Dollar1, "$1", Color::Hex(0x9AD69B)},
     {EMoneyType::Dollar5, "$5", Color::Hex(0x9CCBF0)},
@@ -111,6 +113,8 @@ void Cash(Object& root, const Denomination& money) {
 }
 
 }
+
+Color MoneyColor(EMoneyType type) { return DENOMINATIONS[static_cast<std::size_t>(type)].color; }
 
 std::vector<MoneyObjectInfo> MoneyTemplates() {
     std::vector<MoneyObjectInfo> templates;

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Orvanstead::Content {
+
+void RegisterDaySummary();
+
+}

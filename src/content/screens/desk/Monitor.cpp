@@ -1,0 +1,173 @@
+#include "content/screens/desk/Monitor.h"
+
+#include "content/scenes/SceneParts.h"
+#include "content/screens/Shapes.h"
+#include "content/screens/desk/RoomLooks.h"
+#include "interface/desk/FrontDeskCounter.h"
+#include "interface/desk/Unit_CounterRoom.h"
+#include "platform/animation/AnimationPlayer.h"
+#include "platform/ui/Canvas.h"
+
+namespace Orvanstead::Content {
+namespace {
+
+using Kit::At;
+
+/// Seen from the desk, a unit of the monitor is about one of the screen.
+constexpr float WIDTH = 320;
+constexpr float HEADER = 40;
+constexpr float PADDING = 8;
+constexpr Color WHITE = Color::White();
+constexpr Color CAPTION = Color::Hex(0xB9C6DC);
+constexpr Color STRIPE = Palette::NAVY;
+
+Object& AddHeader(Object& frame, Color color) {
+    Object& header = Kit::Group(frame, "Header", Kit::Row(0, HEADER));
+    header.Add<Image>({.color = color});
+    return header;
+}
+
+Label& AddHeading(Object& frame, std::string text, std::string_view icon, Color color) {
+    Object& header = AddHeader(frame, color);
+    Kit::Icon(header, "Icon", At(Anchor::Left, {PADDING, 0}, Vec2(32)), icon);
+    return Kit::Text(header, "Heading", Kit::Inset(48, 0, 0, 0), std::move(text), {24, WHITE, Alignment::Left});
+}
+
+Image& AddCellState(Object& cell, std::string name, const RoomLooks::Look& look) {
+    Image& ground = Kit::Patch(cell, std::move(name), RectLayout::Fill(), look.color, 12);
+    Kit::Icon(ground.GetObject(), "Icon", Kit::Row(41, 40), look.icon);
+    Kit::Text(ground.GetObject(), "Caption", Kit::Row(81, 26), look.caption, {Kit::SMALLEST_TEXT, WHITE});
+    return ground;
+}
+
+Image& AddSpinner(Object& cell) {
+    Image& veil = Kit::Patch(cell, "IMG_Loading", RectLayout::Fill(), Palette::TEAL, 12);
+    const Ref<Object> arc = Kit::Group(veil.GetObject(), "Arc", At(Anchor::Center, {0, -18}, Vec2(50)));
+    arc->Add<Image>({.sprite = Shapes::Ring(), .fill = Image::Fill::Radial, .fillAmount = 0.75F});
+    const auto turn = [arc](const Playhead& at) { arc->SetLocalEulerAngles({0, 0, -360 * at.progress}); };
+    arc->Add<AnimationPlayer>({.clip = {.length = 1, .loop = true, .pose = turn}, .playsAutomatically = true});
+    return veil;
+}
+
+Unit_CounterRoom& AddCell(Object& grid, int index) {
+    constexpr int COLUMNS = 3;
+    constexpr Vec2 CELLS{COLUMNS, 2};
+    const Vec2 corner(index % COLUMNS, 1 - index / COLUMNS);
+    Object& cell = Kit::Group(grid, "Unit_CounterRoom",
+                              RectLayout::Between(corner / CELLS, (corner + 1.0F) / CELLS, Vec2(2), Vec2(2)));
+
+    Unit_CounterRoom::Setup widgets;
+    widgets.IMG_BG = AddCellState(cell, "IMG_BG", RoomLooks::READY);
+    widgets.IMG_Dirty = AddCellState(cell, "IMG_Dirty", RoomLooks::DIRTY);
+    widgets.IMG_Occupied = AddCellState(cell, "IMG_Occupied", RoomLooks::OCCUPIED);
+    widgets.IMG_Locked_Unlockable = AddCellState(cell, "IMG_Locked_Unlockable", RoomLooks::FOR_SALE);
+    widgets.IMG_Locked = AddCellState(cell, "IMG_Locked", RoomLooks::LOCKED);
+    widgets.TMP_UnlockConditionLevel = widgets.IMG_Locked->GetObject().GetInChildren<Label>();
+    widgets.TMP_UnlockConditionLevel->GetObject().SetName("TMP_UnlockConditionLevel");
+    widgets.IMG_Loading = AddSpinner(cell);
+    widgets.TMP_RoomID = Kit::Text(cell, "TMP_RoomID", Kit::Row(1, 42), "", {34, WHITE});
+    return cell.Add<Unit_CounterRoom>(std::move(widgets));
+}
+
+void AddRoomSelection(Object& process, FrontDeskCounter::Setup& setup) {
+    Object& frame = Kit::Group(process, "_frameRoomSelection");
+    AddHeading(frame, "ROOMS", "Icons/Bell", Palette::TEAL);
+    Object& grid = Kit::Group(frame, "RTF_UnitLayout", Kit::Inset(4, 4, 4, HEADER + 4));
+    for (int i = 0; i < FrontDeskCounter::ROOMS_PER_PAGE; ++i) setup.widgets.counterRooms.push_back(AddCell(grid, i));
+    setup.widgets.RTF_UnitLayout = grid.Get<RectTransform>();
+    setup.frameRoomSelection = frame;
+}
+
+struct Line {
+    const char* name;
+    const char* caption;
+    const char* icon;
+};
+
+/// A caption with its amount beside it.
+Label& AddCashLine(Object& block, int index, const Line& line) {
+    constexpr float HEIGHT = 49;
+    const RectLayout place = Kit::Row(static_cast<float>(index) * HEIGHT, HEIGHT - 3);
+    Object& row = Kit::Patch(block, line.caption, place, index < 2 ? Color::Clear() : STRIPE, 10).GetObject();
+    Kit::Icon(row, "Icon", At(Anchor::Left, {4, 0}, Vec2(30)), line.icon);
+    Kit::Text(row, "Caption", At(Anchor::Left, {40, 0}, {104, 30}), line.caption, {22, CAPTION, Alignment::Left});
+    return Kit::Readout(row, line.name, Kit::Inset(144, 0, 6, 0), 36);
+}
+
+/// A caption over its amount.
+Label& AddCardLine(Object& block, int index, const Line& line) {
+    constexpr float HEIGHT = 98;
+    const RectLayout place = Kit::Row(static_cast<float>(index) * HEIGHT + 2, HEIGHT - 5);
+    Object& row = Kit::Patch(block, line.caption, place, STRIPE, 10).GetObject();
+    Kit::Text(row, "Caption", Kit::Row(3, 28, 10), line.caption, {22, CAPTION, Alignment::Left});
+    Kit::Icon(row, "Icon", At(Anchor::BottomLeft, {8, 10}, Vec2(44)), line.icon);
+    return Kit::Readout(row, line.name, Kit::Inset(60, 2, 10, 26), 52);
+}
+
+Object& AddDirtyWarning(Object& frame) {
+    Object& strip = Kit::Group(frame, "DirtyWarning", At(Anchor::Bottom, {0, 0}, {WIDTH, 32}));
+    strip.Add<Image>({.color = Palette::BRASS});
+    Kit::Icon(strip, "Icon", At(Anchor::Left, {PADDING + 4, 0}, Vec2(28)), "Icons/Broom");
+    Kit::Text(strip, "Caption", Kit::Inset(48, 0, 0, 0), "Dirty room: lower price",
+              {.size = 22, .alignment = Alignment::Left});
+    return strip;
+}
+
+void AddPurchase(Object& process, FrontDeskCounter::Setup& setup) {
+    Object& frame = Kit::Group(process, "_framePurchase");
+    Object& header = AddHeader(frame, Palette::TEAL);
+    setup.TMP_Title = Kit::Text(header, "TMP_Title", Kit::Inset(12, 0, 110, 0), "", {22, WHITE, Alignment::Left});
+    setup.TMP_RoomID = Kit::Text(header, "TMP_RoomID", Kit::Inset(210, 0, 12, 0), "", {24, WHITE, Alignment::Right});
+    setup.DirtyWarning = AddDirtyWarning(frame);
+
+    const RectLayout body = Kit::Inset(PADDING, 0, PADDING, HEADER + 4);
+    Object& cash = Kit::Group(frame, "Layout_Cash", body);
+    setup.TMP_ReceiveCash = AddCashLine(cash, 0, {"TMP_ReceiveCash", "Received", "Icons/Cash"});
+    setup.TMP_TotalCash = AddCashLine(cash, 1, {"TMP_TotalCash", "Total", "Icons/Receipt"});
+    setup.TMP_ChangeCash = AddCashLine(cash, 2, {"TMP_ChangeCash", "Change", "Icons/Coin"});
+    setup.TMP_GivingCash = AddCashLine(cash, 3, {"TMP_GivingCash", "Giving", "Icons/Hand"});
+    Object& card = Kit::Group(frame, "Layout_Card", body);
+    setup.TMP_TotalCard = AddCardLine(card, 0, {"TMP_TotalCard", "Total", "Icons/Receipt"});
+    setup.TMP_GivingCard = AddCardLine(card, 1, {"TMP_GivingCard", "Entered", "Icons/Card"});
+
+    setup.Layout_Cash = cash;
+    setup.Layout_Card = card;
+    setup.framePurchase = frame;
+    frame.SetActive(false);
+}
+
+void AddSuccess(Object& screen, FrontDeskCounter::Setup& setup) {
+    Object& layout = Kit::Group(screen, "GO_LayoutSuccess");
+    AddHeading(layout, "THANK YOU!", "Icons/Sparkle", RoomLooks::READY.color);
+    Object& seal =
+        Kit::Picture(layout, "Seal", At(Anchor::Top, {0, -52}, Vec2(76)), Shapes::Circle(), Palette::LEAF).GetObject();
+    Kit::Icon(seal, "Icon", RectLayout::Fill(14), "Icons/Check");
+    setup.TMP_SuccessTotalPrice =
+        Kit::Text(layout, "TMP_SuccessTotalPrice", Kit::Row(134, 48, PADDING), "", {36, Palette::BRASS});
+
+    Object& stay = Kit::Patch(layout, "Stay", At(Anchor::Bottom, {0, 12}, {216, 72}), STRIPE, 12).GetObject();
+    Kit::Icon(stay, "Guests", At(Anchor::Left, {14, 15}, Vec2(28)), "Icons/Guest");
+    Kit::Icon(stay, "Length", At(Anchor::Left, {14, -15}, Vec2(28)), "Icons/Clock");
+    setup.TMP_StayInfo = Kit::Text(stay, "TMP_StayInfo", Kit::Inset(52, 0, 4, 0), "", {25, WHITE, Alignment::Left});
+    setup.GO_LayoutSuccess = layout;
+    layout.SetActive(false);
+}
+
+}
+
+void BuildMonitor(SceneParts& parts) {
+    constexpr float UNITS_PER_METRE = WIDTH / SceneParts::MONITOR_SIZE.x;
+    Object& screen = parts.monitorMount->AddChild("FrontDeskCounter");
+    Canvas::InWorld(screen, SceneParts::MONITOR_SIZE * UNITS_PER_METRE, UNITS_PER_METRE);
+    screen.Add<Image>({.color = Kit::DISPLAY});
+
+    FrontDeskCounter::Setup setup;
+    Object& process = Kit::Group(screen, "GO_LayoutProcess");
+    setup.GO_LayoutProcess = process;
+    AddRoomSelection(process, setup);
+    AddPurchase(process, setup);
+    AddSuccess(screen, setup);
+    parts.rooms.frontDeskCounter = screen.Add<FrontDeskCounter>(std::move(setup));
+}
+
+}
