@@ -10,6 +10,7 @@
 #include "content/screens/desk/Cashier.h"
 #include "content/screens/shop/PricePopup.h"
 #include "content/screens/shop/Shop.h"
+#include "content/templates/amenities/AmenityPictures.h"
 #include "content/templates/rooms/RoomPictures.h"
 #include "foundation/Namespaces.h"
 #include "platform/scene/Scenes.h"
@@ -18,6 +19,7 @@
 namespace Orvanstead::Content {
 
 void Register() {
+    RegisterAmenityPictures();
     Templates::Register(AppUpdateNotifyManager::VIEW_PREFAB_PATH, UpdateNotice);
     Scenes::Register("Loading", LoadingScene);
     Scenes::Register("Main", MainScene);

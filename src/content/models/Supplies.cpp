@@ -101,4 +101,11 @@ void PaperRoll(MeshBuilder& b) {
         .Disc(UP * (ROLL_HEIGHT + 0.002F), Vec2(0.022F), WALNUT, 8);
 }
 
+void PaperBasket(MeshBuilder& b) {
+    b.Box(UP * (BASKET_SIZE.y / 2), BASKET_SIZE, TEAL)
+        .Floor(UP * (BASKET_SIZE.y + 0.001F), Vec2(BASKET_SIZE.x - 0.04F), TEAL.Shaded(0.6F));
+}
+
+Vec3 PlaceInBasket(int roll) { return {roll % 2 == 0 ? -0.063F : 0.063F, 0.02F, roll < 2 ? 0.063F : -0.063F}; }
+
 }

@@ -19,7 +19,9 @@ inline constexpr float CAN_HEIGHT = 0.14F;
 inline constexpr float CAN_RADIUS = 0.042F;
 inline constexpr Vec3 CAN_BOX_SIZE{0.3F, 0.1F, 0.21F};
 inline constexpr float ROLL_HEIGHT = 0.12F;
-inline constexpr float ROLL_RADIUS = 0.066F;
+inline constexpr float ROLL_RADIUS = 0.06F;
+inline constexpr Vec3 BASKET_SIZE{0.28F, 0.06F, 0.28F};
+inline constexpr int ROLLS_IN_BASKET = 4;
 
 /// A star, a lemon or a drop on a white disc, flat round its origin.
 Mesh::Recipe FlavourBadge(int flavour, float radius);
@@ -32,5 +34,7 @@ Mesh::Recipe FullCanBox(int flavour);
 /// Taped shut, 0.46 m wide and 0.32 m high.
 Mesh::Recipe CanCarton(int flavour);
 void PaperRoll(MeshBuilder& b);
+void PaperBasket(MeshBuilder& b);
+Vec3 PlaceInBasket(int roll);
 
 }

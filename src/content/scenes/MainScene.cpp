@@ -8,6 +8,7 @@
 #include "content/scenes/PlayerRig.h"
 #include "content/scenes/RoomRow.h"
 #include "content/scenes/SceneParts.h"
+#include "content/scenes/StorageRoom.h"
 #include "content/scenes/TutorialGuides.h"
 #include "content/screens/desk/Monitor.h"
 #include "content/screens/hud/Hud.h"
@@ -36,6 +37,7 @@ void MainScene(Object& root) {
     BuildLobbyTrash(root, parts);
     BuildRoomRow(root, parts);
     BuildForecourt(root, parts);
+    BuildStorageRoom(root, parts);
     BuildTutorialGuides(root, parts);
     BuildPeople(root, parts);
     BuildHud(root, parts);

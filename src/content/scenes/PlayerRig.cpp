@@ -16,7 +16,7 @@ namespace Orvanstead::Content {
 namespace {
 
 /// Low and to the right, so that a carried stack leaves the middle of the view free.
-constexpr Vec3 HOLD_POSITION{0.2F, -0.52F, 0.85F};
+constexpr Vec3 HOLD_POSITION{0.17F, -0.36F, 0.62F};
 /// The head stays under every lintel.
 constexpr float JUMP_HEIGHT = 0.45F;
 constexpr int SPARKLE_COUNT = 4;

@@ -3,6 +3,8 @@
 #include "content/people/People.h"
 #include "content/scenes/LobbyPlan.h"
 #include "content/scenes/SceneParts.h"
+#include "content/templates/amenities/Lounge.h"
+#include "content/templates/amenities/Restroom.h"
 #include "content/templates/rooms/Corridor.h"
 #include "content/templates/rooms/ElevatorHall.h"
 #include "content/templates/rooms/GuestRoom.h"
@@ -22,6 +24,8 @@ void BuildCell(Object& cell) {
         .roomPrefabs = {GuestRoomTemplate(1), GuestRoomTemplate(2), GuestRoomTemplate(3)},
         .roomLeft = AddPoint(cell, "RoomLeft", FORWARD * CORRIDOR_HALF_WIDTH).Add<Room>(),
         .roomRight = AddPoint(cell, "RoomRight", FORWARD * -CORRIDOR_HALF_WIDTH, 180).Add<Room>(),
+        .restroomPrefab = {"Restroom", Restroom},
+        .loungePrefab = {"Lounge", Lounge},
     });
 }
 
@@ -44,9 +48,9 @@ void BuildRoomRow(Object& root, SceneParts& parts) {
     parts.rooms.tipPrefabs = {TipTemplate()};
 
     parts.main.elevatorWallPosition = AddElevatorWall(root);
-    parts.main.elevatorManager =
-        root.AddChild("ElevatorManager")
-            .Add<ElevatorManager>({.elevatorPrefab = ElevatorTemplate(), .elevatorGuestPrefabs = ElevatorGuestTemplates()});
+    parts.main.elevatorManager = root.AddChild("ElevatorManager")
+                                     .Add<ElevatorManager>({.elevatorPrefab = ElevatorTemplate(),
+                                                            .elevatorGuestPrefabs = ElevatorGuestTemplates()});
 }
 
 }

@@ -1,0 +1,102 @@
+#include "content/templates/amenities/VendingMachine.h"
+
+#include "content/models/Supplies.h"
+#include "content/models/VendingCabinet.h"
+#include "content/screens/Kit.h"
+#include "content/templates/amenities/Signs.h"
+#include "platform/render/DrawGate.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/layout/StackLayout.h"
+#include "state/facades/Facade_GameProgress.h"
+#include "state/saves/AmenityInfo.h"
+
+namespace Orvanstead::Content {
+namespace {
+
+using namespace VendingCabinet;
+using Setup = InteractableVendingmachine::Setup;
+
+constexpr float WALL = 0.45F;
+constexpr float CAN_DRAW_DISTANCE = 18;
+
+void Shade(MeshBuilder& b) { b.Shadow(UP * 0.014F, Vec2(SIZE.x, SIZE.z) + 0.5F, 0.4F); }
+
+/// As many stand in the window as the cell has left.
+void AddCans(Object& machine, int id, int cell) {
+    const Mesh mesh = Mesh::Shared("DisplayCan" + std::to_string(cell), DisplayCan(cell));
+    for (int can = 0; can < AmenityInfo::VENDING_MACHINE_ITEM_MAX_CNT; ++can) {
+        Object& object = machine.AddChild("Can", CanPlace(cell, can));
+        object.Add<MeshRenderer>({.mesh = mesh, .drawDistance = CAN_DRAW_DISTANCE, .outlined = false});
+        object.Add<DrawGate>(
+            {.isOpen = [=](Vec3) { return can < Facade_GameProgress::GetVendingMachineCellAvailableCnts(id)[cell]; }});
+    }
+}
+
+Label& AddCounter(Object& counters, int cell) {
+    const Flavour& flavour = FLAVOURS[cell];
+    Object& face = AddSignFace(counters, "Counter", CounterPlace(cell), COUNTER_SIZE);
+    Kit::Text(face, "Name", Kit::Inset(14, 0, 210, 0), flavour.name,
+              {.size = 36, .color = Lerp(flavour.color, IVORY, 0.4F), .alignment = Alignment::Left});
+    return Kit::Text(face, "TMP_AvailableCell", Kit::Inset(155, 0, 14, 0), "",
+                     {.size = 38, .color = Color::White(), .alignment = Alignment::Right});
+}
+
+void AddSoldOutBubble(Object& root, Setup& setup) {
+    constexpr float HEIGHT = 0.52F;
+    Object& bubble = root.AddChild("SoldOut", {0, SIZE.y - 0.04F, FRONT - 0.08F});
+    Object& face = AddBubbleFace(bubble, {1.1F, HEIGHT});
+    for (const float width : {0.52F, 0.76F, 1.04F})
+        setup.soldOutBubbleLayouts.emplace_back(AddBubbleGround(face, "Ground", {width, HEIGHT}));
+    Kit::Text(face, "Caption", Kit::Row(12, 50), "REFILL", {.size = 40, .color = ALARM});
+
+    Object& row = Kit::Group(face, "Cans", Kit::Inset(0, 14, 0, 58));
+    row.Add<HorizontalLayout>({.alignment = Alignment::Center});
+    for (int cell = 0; cell < AmenityInfo::CELL_CNT; ++cell) {
+        const Mesh can = Mesh::Shared("DisplayCan" + std::to_string(cell), DisplayCan(cell));
+        Object& slot = Kit::Group(row, "Can", Kit::At(Anchor::Center, Vec2(0), {112, 136}));
+        Kit::Picture(slot, "Picture", Kit::At(Anchor::Center, Vec2(0), Vec2(136)),
+                     Sprite::FromModel(can, {.view = {12, 0, 0}}));
+        setup.soldOutCanIcons.emplace_back(slot);
+    }
+    bubble.SetActive(false);
+    setup.soldOutObj = bubble;
+}
+
+}
+
+InteractableVendingmachine& AddVendingMachine(Object& parent, int id, Vec3 foot, float yaw) {
+    const Vec3 middle = UP * (SIZE.y / 2);
+    Object& root = AddModel(parent, "VendingMachinePlace", Shade, foot, yaw);
+    // Within the machine's own collider, so that the gaze meets that first.
+    AddObstacle(root, middle, SIZE - 0.04F);
+
+    Object& usable = root.AddChild("VendingMachine");
+    Object& machine = AddModel(usable, "VendingCabinet", Empty);
+    AddLettering(machine, "DRINKS", {0, HEADER_HEIGHT, FRONT - 0.045F}, 0, {0.84F, 0.22F}, NAVY);
+    Object& locked = AddModel(root, "WrappedMachine", Wrapped);
+    AddLockNotice(locked, {0, 1.42F, FRONT - 0.07F}, "Icons/Can", "Drinks");
+
+    Setup setup{
+        .base = Focusable(usable.Add<Collider>({.shape = Shape::Box(SIZE), .center = middle}),
+                          EGuideMessage::VendingMachine_ChargeDrink),
+        .vendingMachineID = id,
+        .machine = machine,
+        .lockedMachine = locked,
+        .signs = AddAmenitySigns(
+            root,
+            {.wall = {1.08F, 0, WALL}, .zone = {0, 0, -1.2F}, .incomeGuide = EGuideMessage::VendingMachine_GetMoney}),
+        .cellCntObj = root.AddChild("Counters"),
+        .guestLines = {AddPoint(root, "GuestLine", {-0.45F, 0, FRONT - 0.65F}),
+                       AddPoint(root, "GuestLine", {-0.85F, 0, -1.95F}, 15),
+                       AddPoint(root, "GuestLine", {-1.15F, 0, -2.85F}, 15)},
+        .requiredItemTypes = {EPickupItemType::Can1, EPickupItemType::Can2, EPickupItemType::Can3},
+    };
+    for (int cell = 0; cell < AmenityInfo::CELL_CNT; ++cell) {
+        AddCans(machine, id, cell);
+        setup.TMP_AvailableCells.emplace_back(AddCounter(*setup.cellCntObj, cell));
+    }
+    AddSoldOutBubble(root, setup);
+    return usable.Add<InteractableVendingmachine>(std::move(setup));
+}
+
+}
