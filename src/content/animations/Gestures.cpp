@@ -28,7 +28,7 @@ constexpr Pose Offering(float lift, float tilt) {
 constexpr Key OFFER[] = {{0, Offering(0, 2)}, {0.9F, Offering(0.025F, 7)}, {1.8F, Offering(0, 2)}};
 
 constexpr Pose Nodding(float pitch) {
-    return {.trunk = {pitch / 5, 0, 0}, .head = {pitch, 0, 0}, .mood = 0.6F, .eyesShut = pitch / 16};
+    return {.trunk = {pitch / 5, 0, 0}, .head = {pitch, 0, 0}, .mood = 0.6F, .eyesShut = 1};
 }
 constexpr Key NOD[] = {{0, {}},    {0.25F, Nodding(16)}, {0.5F, Nodding(-4)}, {0.75F, Nodding(16)},
                        {1.1F, {}}, {AGREE_INTERVAL, {}}};

@@ -39,7 +39,7 @@ Cut CutOf(Hairdo hairdo) {
     }
 }
 
-Paint Sheen(Color hair) { return Paint::Fade(hair.Shaded(0.8F), hair.Shaded(1.12F)); }
+Paint Sheen(Color hair) { return Lit(Paint::Fade(hair.Shaded(0.76F), hair.Shaded(1.06F))); }
 
 void PaintScalp(const Sitter& sitter, const Cut& cut) {
     const size_t stride = sitter.IsFar() ? 2 : 1;

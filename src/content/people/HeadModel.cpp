@@ -113,7 +113,7 @@ void PaintSide(const Sitter& sitter) {
     b.Joint(HEAD);
     if (!sitter.IsFar())
         OnFace(b, {0.158F, -0.088F}, [&] {
-            Oval(b, Vec3(0), {0.038F, 0.025F}, Lerp(look.skin, BLUSH, 0.42F), sitter.Sides(10, 5));
+            Oval(b, Vec3(0), {0.038F, 0.025F}, Lit(Lerp(look.skin, BLUSH, 0.42F)), sitter.Sides(10, 5));
         });
     if (look.hasGlasses) OnFace(b, EYE, [&] { PaintLens(sitter); });
     if (look.hasMoustache)
@@ -121,7 +121,7 @@ void PaintSide(const Sitter& sitter) {
             .Ellipsoid(OnSkull({0.042F, -0.092F}), {0.056F, 0.022F, 0.024F}, look.hair, sitter.Sides(6, 4));
     if (sitter.IsNear())
         b.Turned({0, 0, 90})
-            .Ellipsoid({SKULL_RADII.x, -0.04F, 0.01F}, {0.052F, 0.034F, 0.036F}, look.skin.Shaded(0.95F), 6);
+            .Ellipsoid({SKULL_RADII.x, -0.04F, 0.01F}, {0.052F, 0.034F, 0.036F}, Lit(look.skin.Shaded(0.93F)), 6);
 }
 
 }
@@ -129,7 +129,7 @@ void PaintSide(const Sitter& sitter) {
 void PaintHead(const Sitter& sitter) {
     MeshBuilder& b = sitter.b;
     const Look& look = sitter.look;
-    b.Joint(HEAD).Ellipsoid(Vec3(0), SKULL_RADII, Paint::Fade(look.skin.Shaded(0.97F), look.skin.Shaded(1.04F)),
+    b.Joint(HEAD).Ellipsoid(Vec3(0), SKULL_RADII, Lit(Paint::Fade(look.skin.Shaded(0.95F), look.skin.Shaded(1.03F))),
                             sitter.Sides(16, 9));
 
     b.Mirrored([&] { PaintSide(sitter); });
@@ -137,7 +137,7 @@ void PaintHead(const Sitter& sitter) {
 
     if (sitter.IsFar()) return;
 
-    b.Joint(HEAD).Ellipsoid(OnSkull({0, -0.06F}), {0.029F, 0.023F, 0.027F}, Shaded(Lerp(look.skin, BLUSH, 0.2F)),
+    b.Joint(HEAD).Ellipsoid(OnSkull({0, -0.06F}), {0.029F, 0.023F, 0.027F}, Lit(Shaded(Lerp(look.skin, BLUSH, 0.2F))),
                             sitter.Sides(7, 4));
     const float weight = IsMaleType(look.type) ? 0.02F : 0.013F;
     for (const auto& [joint, x] : {std::pair(LEFT_BROW, -BROW.x), std::pair(RIGHT_BROW, BROW.x)})

@@ -6,7 +6,7 @@
 
 namespace Orvanstead::Content {
 
-/// Each has about half the triangles of the one before.
+/// By the distance from the eye.
 enum class Detail { Near, Middle, Far };
 
 /// A person being painted.
@@ -19,6 +19,9 @@ struct Sitter {
     bool IsFar() const { return detail == Detail::Far; }
     int Sides(int near, int middle) const { return IsNear() ? near : IsFar() ? middle * 4 / 5 : middle; }
 };
+
+/// For skin and hair, which would turn grey at the desk, where the light comes from behind the guest.
+inline Paint Lit(const Paint& paint) { return Paint::Glow(paint, 0.4F); }
 
 /// All of the others, on the joints of `Anatomy`.
 void PaintPerson(const Sitter& sitter);

@@ -97,8 +97,8 @@ std::vector<Template<Guest>> PassersBy(GuestRecipe recipe) {
 
 void AddStaff(Object& root, StaffManager::Setup& staff) {
     for (const Look& look : StaffLooks()) {
-        // Far apart on their round, so that they do not walk it in step.
-        const Object& start = *staff.lobbyPatrolPoints.at(3 * staff.staffs.size());
+        // Apart, so that they do not walk their round in step, and with no way to its start behind the desk.
+        const Object& start = *staff.lobbyPatrolPoints.at(2 * staff.staffs.size());
         Object& member = root.AddChild(std::string(look.name), start.Position());
         const Figure& figure = Figure::AddTo(member, look, STAFF_SPEED);
         staff.staffs.emplace_back(member.Add<StaffPatroller>({.agent = figure.Agent(), .animator = figure.Animator()}));

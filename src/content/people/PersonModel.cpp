@@ -6,16 +6,16 @@ namespace {
 using namespace Anatomy;
 
 /// Along the joint's +z.
-void Segment(const Sitter& sitter, float from, float to, float radius, Color color) {
+void Segment(const Sitter& sitter, float from, float to, float radius, const Paint& paint) {
     // The fewer its sides, the thinner it looks.
-    sitter.b.Tube({FORWARD * from, FORWARD * to}, radius * (sitter.IsFar() ? 1.15F : 1), color, sitter.Sides(7, 5));
+    sitter.b.Tube({FORWARD * from, FORWARD * to}, radius * (sitter.IsFar() ? 1.15F : 1), paint, sitter.Sides(7, 5));
 }
 
 void PaintArm(const Sitter& sitter, int arm) {
     const auto& [b, look, detail] = sitter;
     // A shade darker than the trunk, so that an arm stands out before it.
     const Color sleeve = look.top.Shaded(0.93F);
-    const Color hand = look.outfit == Outfit::Uniform ? IVORY : look.skin;
+    const Paint skin = Lit(look.skin.Shaded(0.95F)), hand = look.outfit == Outfit::Uniform ? IVORY : Lit(look.skin);
 
     b.Joint(arm);
     const float sleeveEnd = look.hasShortSleeves ? 0.11F : ARM_BONE;
@@ -24,11 +24,11 @@ void PaintArm(const Sitter& sitter, int arm) {
     } else {
         Segment(sitter, -0.03F, sleeveEnd, 0.068F, sleeve);
     }
-    if (look.hasShortSleeves) Segment(sitter, sleeveEnd, ARM_BONE + 0.005F, 0.05F, look.skin);
+    if (look.hasShortSleeves) Segment(sitter, sleeveEnd, ARM_BONE + 0.005F, 0.05F, skin);
 
     b.Joint(arm + 1);
     Segment(sitter, -0.005F, ARM_BONE - 0.055F, look.hasShortSleeves ? 0.048F : 0.057F,
-            look.hasShortSleeves ? look.skin : sleeve);
+            look.hasShortSleeves ? skin : sleeve);
     if (sitter.IsNear()) {
         b.Ellipsoid(FORWARD * ARM_BONE, {0.056F, 0.062F, 0.068F}, hand, 8);
         b.Tube({{0, 0.03F, ARM_BONE - 0.03F}, {0, 0.072F, ARM_BONE + 0.005F}}, 0.022F, hand, 4);
