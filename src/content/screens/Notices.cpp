@@ -45,7 +45,7 @@ Object& Ribbon(Object& parent, const RectLayout& layout) {
 }
 
 void MiniNotice(Object& root) {
-    // Between the tutorial's banner and the toast.
+    // Between the cleaning bar and the toast.
     const auto popup = Kit::Popup(root, {.blind = false, .layout = Kit::At(Anchor::Center, {0, 158}, {470, 64})});
     Object& ribbon = Ribbon(popup.body, RectLayout::Fill());
     auto& view = root.Add<PopupBehaviour_MiniNotice>({

@@ -12,7 +12,7 @@ namespace Orvanstead::Content {
 namespace {
 
 /// On a tall screen the cashier panel takes the bottom.
-constexpr float ABOVE_CASHIER = 490;
+constexpr float ABOVE_CASHIER = 476;
 
 /// A pill under the centre mark, as wide as its text.
 void Guide(Object& root) {

@@ -56,8 +56,10 @@ Animator& Animate(Object& banner, Object& tick) {
 
 OnboardingView& AddTutorialBanner(Object& root) {
     Object& screen = AddScreen(root, "OnboardingView", BANNERS);
-    Object& place = PlaceAtTop(Kit::Group(Kit::SafeArea(screen), "Place"), Kit::MARGIN + PILL_HEIGHT + GAP,
-                               Kit::At(Anchor::TopLeft, {Kit::MARGIN, -TALL_TOP}, {TALL_WIDTH, BANNER_HEIGHT}));
+    // At the top of a wide screen it would hide the face of the guest at the desk.
+    Object& place = Kit::ByShape(Kit::Group(Kit::SafeArea(screen), "Place"),
+                                 Kit::At(Anchor::Bottom, {0, Kit::MARGIN}, {MIDDLE_WIDTH, BANNER_HEIGHT}),
+                                 Kit::At(Anchor::TopLeft, {Kit::MARGIN, -TALL_TOP}, {TALL_WIDTH, BANNER_HEIGHT}));
     Object& banner = Kit::Sign(place, "Banner", RectLayout::Fill(), Palette::BRASS, 24);
     Kit::Patch(banner, "Cloth", RectLayout::Fill(3), Palette::NAVY, 21);
     Object& bell =
@@ -77,19 +79,18 @@ OnboardingView& AddTutorialBanner(Object& root) {
 }
 
 CleaningView& AddCleaningBar(Object& root) {
-    constexpr Vec2 SIZE{400, 84};
-    constexpr Vec2 TRACK{300, 24};
+    constexpr Vec2 SIZE{MIDDLE_WIDTH, BANNER_HEIGHT};
+    constexpr Vec2 TRACK{366, 22};
     constexpr float RIM = 3;
     Object& screen = AddScreen(root, "CleaningView", BANNERS);
-    Object& bar =
-        Kit::ByShape(Kit::Sign(Kit::SafeArea(screen), "_view", {}), Kit::At(Anchor::Bottom, {0, Kit::MARGIN}, SIZE),
-                     Kit::At(Anchor::Top, {0, -TALL_TOP - BANNER_HEIGHT - GAP}, SIZE));
+    Object& bar = PlaceAtTop(Kit::Sign(Kit::SafeArea(screen), "_view", {}, Kit::CARD), Kit::MARGIN + PILL_HEIGHT + GAP,
+                             Kit::At(Anchor::TopLeft, {Kit::MARGIN, -TALL_TOP - BANNER_HEIGHT - GAP}, SIZE));
     Kit::Icon(bar, "Icon", Kit::At(Anchor::Left, {14, 0}, Vec2(56)), "Icons/Broom");
     // Two lines high, since the text ends in a line break.
-    Label& state = Kit::Text(bar, "TMP_CleaningState", Kit::At(Anchor::TopLeft, {80, -10}, {TRACK.x + 10, 64}), "",
+    Label& state = Kit::Text(bar, "TMP_CleaningState", Kit::At(Anchor::TopLeft, {80, -8}, {TRACK.x, 64}), "",
                              {.size = 24, .alignment = Alignment::TopLeft});
     Image& track =
-        Kit::Patch(bar, "IMG_TopBG", Kit::At(Anchor::BottomLeft, {80, 14}, TRACK), Kit::WELL.Shaded(0.9F), TRACK.y / 2);
+        Kit::Patch(bar, "IMG_TopBG", Kit::At(Anchor::BottomLeft, {80, 12}, TRACK), Kit::WELL.Shaded(0.9F), TRACK.y / 2);
     Image& fill = Kit::Patch(track.GetObject(), "IMG_ProcessFill",
                              Kit::At(Anchor::Left, {RIM, 0}, {0, TRACK.y - 2 * RIM}), Palette::LEAF, TRACK.y / 2 - RIM);
     bar.SetActive(false);

@@ -35,7 +35,8 @@ CurrencyEffector& AddFlyIn(Object& screen) {
         .spread_ScaleCurve = Curve::EaseOut(),
         .spread_CenterPoint = marker("SpreadPoint"),
         .absorb_MinTimeLength = 0.4F,
-        .absorb_Arc = 0.16F,
+        // Downward, since the counters hang under the top edge.
+        .absorb_Arc = -0.16F,
         .absorb_MoveCurve = Curve::EaseIn(),
         .absorb_CenterPoint = marker("AbsorbPoint"),
     });
@@ -46,8 +47,8 @@ template <class Counter>
 void AddCounter(Object& root, std::string name, int row, float width, std::string_view iconPath) {
     Object& screen = AddScreen(root, std::move(name), Counter::LOCKED_CANVAS_ORDER);
     const float top = BELOW_FRAME_RATE + static_cast<float>(row) * (PILL_HEIGHT + GAP);
-    Object& pill =
-        Kit::Sign(Kit::SafeArea(screen), "Pill", Kit::At(Anchor::TopLeft, {Kit::MARGIN, -top}, {width, PILL_HEIGHT}));
+    Object& pill = Kit::Sign(Kit::SafeArea(screen), "Pill",
+                             Kit::At(Anchor::TopLeft, {Kit::MARGIN, -top}, {width, PILL_HEIGHT}), Kit::CARD);
     RectTransform& pivot = RectTransform::AddChild(
         pill, "IconPivot", {Anchor::Left, Anchor::Left, Anchor::Center, {PILL_HEIGHT / 2 + 1, 0}, Vec2(ICON_SIZE)});
     Image& icon = Kit::Icon(pivot.GetObject(), "Icon", RectLayout::Fill(), iconPath);

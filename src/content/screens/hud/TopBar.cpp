@@ -26,7 +26,7 @@ void AddLevel(Object& bar, LobbyWidgets& widgets) {
 
 void AddStatus(Object& screen, LobbyWidgets& widgets) {
     constexpr Vec2 SIZE{MIDDLE_WIDTH, PILL_HEIGHT};
-    Object& bar = PlaceAtTop(Kit::Sign(screen, "Status", {}), Kit::MARGIN,
+    Object& bar = PlaceAtTop(Kit::Sign(screen, "Status", {}, Kit::CARD), Kit::MARGIN,
                              Kit::At(Anchor::TopRight, {-Kit::MARGIN, -BELOW_FRAME_RATE}, SIZE));
     widgets.TMP_GameDay = Reading(bar, "TMP_GameDay", "Icons/Sun", 12, 83);
     widgets.TMP_GameMinute = Reading(bar, "TMP_GameMinute", "Icons/Clock", 151, 80);
@@ -41,7 +41,7 @@ Kit::ButtonParts Tile(Object& column, std::string name, Color color, std::string
         Kit::PushButton(column, std::move(name), Kit::At(Anchor::Top, {0, 0}, {TILE, TILE + 6}), {.color = color});
     Kit::Icon(tile.face, "Icon", Kit::At(Anchor::Top, {0, -7}, Vec2(56)), icon);
     Kit::Text(tile.face, "Text", Kit::At(Anchor::Bottom, {0, 3}, {TILE - 4, 26}), std::move(caption),
-              {.size = Kit::SMALLEST_TEXT, .color = color == Palette::CREAM ? Palette::NAVY : Color::White()});
+              {.size = Kit::SMALLEST_TEXT, .color = color == Kit::CARD ? Palette::NAVY : Color::White()});
     return tile;
 }
 
@@ -63,9 +63,9 @@ void AddButtons(Object& screen, LobbyView::Setup& view) {
     LobbyWidgets& widgets = view.widgets;
     widgets.BTN_Setting =
         Kit::PushButton(column, "BTN_Setting", Kit::At(Anchor::Top, {0, 0}, {TILE, Kit::SMALLEST_TARGET}),
-                        {.color = Palette::CREAM, .icon = "Icons/Settings", .ink = Palette::NAVY});
+                        {.color = Kit::CARD, .icon = "Icons/Settings", .ink = Palette::NAVY});
     widgets.BTN_Shop = Tile(column, "BTN_Shop", Kit::BUY, "Icons/Shop", "Shop");
-    const auto cleanliness = Tile(column, "BTN_Cleanliness", Palette::CREAM, "Icons/Trash", "Trash");
+    const auto cleanliness = Tile(column, "BTN_Cleanliness", Kit::CARD, "Icons/Trash", "Trash");
     widgets.BTN_Cleanliness = cleanliness;
     AddTrashBadge(cleanliness.face, view);
     widgets.BTN_EndDay = Tile(column, "BTN_EndDay", Kit::CLOSE, "Icons/Moon", "End day");
