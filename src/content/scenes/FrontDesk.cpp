@@ -10,9 +10,9 @@
 #include "content/templates/Money.h"
 #include "content/templates/TrashCan.h"
 #include "content/templates/rooms/Sightlines.h"
-#include "platform/render/DrawGate.h"
 #include "hotel/desk/PaymentManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/render/DrawGate.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/interaction/InteractableTeleportable.h"
 #include "player/interaction/InteractableTouchable.h"
@@ -26,7 +26,7 @@ using namespace LobbyPlan;
 // From the middle of the desk. The cashier panel covers the right of a wide screen and the bottom of a tall one: these
 // put the monitor, the guest and the change side by side in what both leave free.
 constexpr Vec3 CLERK{0.42F, 0, 1.16F};
-constexpr Vec3 CLERK_GAZE{21, 180, 0};
+constexpr Vec3 CLERK_GAZE{14, 180, 0};
 constexpr Vec3 MONITOR{CLERK.x + 0.315F, 1.32F, 0.09F};
 constexpr Vec3 CHANGE{CLERK.x - 0.17F, DESK_SIZE.y, -0.1F};
 

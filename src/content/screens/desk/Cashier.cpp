@@ -11,7 +11,7 @@ namespace {
 
 constexpr float EDGE = 12;
 constexpr Vec2 UPRIGHT{376, 680};
-constexpr Vec2 ON_ITS_SIDE{696, 458};
+constexpr Vec2 ON_ITS_SIDE{696, 404};
 
 void Cashier(Object& root) {
     const auto popup = Kit::Popup(root, {.blind = false});

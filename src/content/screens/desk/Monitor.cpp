@@ -53,8 +53,9 @@ Unit_CounterRoom& AddCell(Object& grid, int index) {
     constexpr int COLUMNS = 3;
     constexpr Vec2 CELLS{COLUMNS, 2};
     const Vec2 corner(index % COLUMNS, 1 - index / COLUMNS);
-    Object& cell = Kit::Group(grid, "Unit_CounterRoom",
-                              RectLayout::Between(corner / CELLS, (corner + 1.0F) / CELLS, Vec2(2), Vec2(2)));
+    const RectLayout place = RectLayout::Between(corner / CELLS, (corner + 1.0F) / CELLS, Vec2(2), Vec2(2));
+    Kit::Patch(grid, "Vacancy", place, STRIPE, 12);
+    Object& cell = Kit::Group(grid, "Unit_CounterRoom", place);
 
     Unit_CounterRoom::Setup widgets;
     widgets.IMG_BG = AddCellState(cell, "IMG_BG", RoomLooks::READY);
