@@ -23,6 +23,7 @@ constexpr Color BLUE_EYES = Color::Hex(0x3C8AD0);
 constexpr Color GREEN_EYES = Color::Hex(0x3F9662);
 
 constexpr Color DENIM = Color::Hex(0x4676B4);
+constexpr Color TANGERINE = Color::Hex(0xF08A3C);
 constexpr Color ROSE = Color::Hex(0xF58FB0);
 constexpr Color PLUM = Color::Hex(0x9262B5);
 constexpr Color SLATE = Color::Hex(0x56648A);
@@ -52,7 +53,7 @@ constexpr Look GUESTS[] = {
      .hairdo = Hairdo::Quiff,
      .hair = CHESTNUT,
      .outfit = Outfit::Jacket,
-     .top = LEAF,
+     .top = TANGERINE,
      .trim = IVORY,
      .bottom = DENIM,
      .shoes = IVORY},
