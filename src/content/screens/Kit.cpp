@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "content/screens/Shapes.h"
-#include "platform/system/Screen.h"
+#include "extras/widgets/SafeAreaFitter.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectMask.h"
 
@@ -37,13 +37,10 @@ Object& Group(Object& parent, std::string name, const RectLayout& layout) {
 }
 
 Object& SafeArea(Object& canvas) {
-    const Ref<RectTransform> area = RectTransform::AddChild(canvas, "SafeArea");
-    const auto fit = [area] {
-        area->SetAnchors(Screen::SafeArea().min / Screen::Size(), Screen::SafeArea().max / Screen::Size());
-    };
-    canvas.Get<RectTransform>()->OnResized.Add(area, fit);
-    fit();
-    return area->GetObject();
+    using Edges = SafeAreaFitter::AreaType;
+    Object& area = Group(canvas, "SafeArea");
+    area.Add<SafeAreaFitter>({.type = Edges::Vertical | Edges::Horizontal});
+    return area;
 }
 
 Object& ByShape(Object& object, std::function<RectLayout(float aspect)> layoutFor) {
