@@ -41,6 +41,7 @@ void Canopy(MeshBuilder& b, const BedStyle& style) {
     });
     b.Block({0, TOP + 0.06F, 0}, {2 * side + 0.16F, 0.16F, BedStyle::LENGTH + 0.02F}, style.blanket)
         .Block({0, TOP + 0.16F, 0}, {2 * side + 0.24F, 0.05F, BedStyle::LENGTH + 0.1F}, BRASS)
+        .Block({0, TOP + 0.2F, 0}, {2 * side, 0.05F, BedStyle::LENGTH - 0.14F}, style.blanket)
         .Place(Curtains({2 * side, 1.85F}, style.blanket), {0, TOP - 0.02F, HEAD - 0.03F});
     InRow(7, (2 * side + 0.16F) / 7, [&](float x, int) {
         FlatRound(b, {x, TOP - 0.02F, -HEAD - 0.014F}, (side + 0.08F) / 7, style.blanket);
@@ -62,10 +63,11 @@ Mesh::Recipe BedFrame(const BedStyle& style) {
 
 Mesh::Recipe MadeBedding(const BedStyle& style) {
     return [=](MeshBuilder& b) {
+        const Vec2 section{style.width + 0.04F, 0.28F};
         const auto across = [&](float z, float length, float lift, const Paint& paint) {
-            b.Box({0, 0.45F, z}, {style.width + 0.04F + 2 * lift, 0.28F + 2 * lift, length}, paint, 0.07F);
+            b.Extrude({0, 0.45F, z}, RoundedRectangle(section + 2 * lift, 0.07F + lift), length, paint);
         };
-        across(-0.33F, 1.42F, 0, Shaded(style.blanket));
+        b.Box({0, 0.45F, -0.33F}, {section, 1.42F}, Shaded(style.blanket), 0.07F);
         across(0.34F, 0.3F, 0.014F, Shaded(LINEN));
         across(-0.66F, style.grade == 1 ? 0.2F : 0.44F, 0.012F, Shaded(style.accent));
         InRow(PillowCount(style), style.width * 0.46F, [&](float x, int) {
@@ -79,16 +81,16 @@ Mesh::Recipe RumpledBedding(const BedStyle& style) {
     return [=](MeshBuilder& b) {
         const float half = style.width / 2;
         const Paint cloth = Shaded(style.blanket);
+        const auto fold = [&](const std::vector<Vec3>& path, float radius, const Paint& paint) {
+            for (size_t i = 0; i + 1 < path.size(); ++i) b.Capsule(path[i], path[i + 1], radius, paint, 8);
+        };
+        fold({{-half * 0.8F, 0.62F, -0.12F}, {-0.05F, 0.7F, -0.3F}, {half * 0.6F, 0.62F, -0.2F}}, 0.15F, cloth);
+        fold({{-half * 0.6F, 0.64F, -0.72F}, {half * 0.45F, 0.63F, -0.55F}}, 0.14F, Shaded(style.blanket.Shaded(0.9F)));
+        fold({{-half * 0.65F, 0.58F, 0.16F}, {0.1F, 0.62F, -0.02F}, {half * 0.7F, 0.56F, 0.1F}}, 0.09F, Shaded(LINEN));
         b.Turned({4, 24, 5})
-            .Box({-0.14F, 0.6F, -0.42F}, {style.width * 0.82F, 0.17F, 0.9F}, cloth, 0.08F)
+            .Box({-0.14F, 0.58F, -0.42F}, {style.width * 0.82F, 0.15F, 0.9F}, cloth, 0.07F)
             .Turned({0, 12, -14})
             .Box({-half - 0.07F, 0.32F, -0.36F}, {0.14F, 0.62F, 0.85F}, cloth, 0.06F)
-            .Turned({0, -35, 8})
-            .Ellipsoid({0.05F, 0.7F, -0.3F}, {half * 0.75F, 0.2F, 0.24F}, cloth, 8)
-            .Turned({0, 30, 0})
-            .Ellipsoid({-half * 0.45F, 0.68F, -0.66F}, {0.34F, 0.19F, 0.22F}, cloth, 8)
-            .Turned({0, 25, -6})
-            .Ellipsoid({-0.05F, 0.62F, 0.06F}, {half * 0.8F, 0.13F, 0.17F}, Shaded(LINEN), 8)
             .Disc({half * 0.4F, MATTRESS_TOP + 0.004F, 0.36F}, {0.18F, 0.12F}, SAND.Shaded(0.85F), 9);
         Pillow(b, {-half * 0.3F, 0.68F, 0.68F}, {-18, 38, 12});
         Pillow(b, {half * 0.3F, 0.2F, -HEAD - 0.18F}, {-52, -10, 0}, style.grade == 1 ? LINEN : style.accent);

@@ -17,6 +17,8 @@ constexpr float SCONCE_SPREAD = 1.05F;
 constexpr float SCONCE_HEIGHT = 1.95F;
 constexpr Vec2 PICTURE_SIZE{1, 0.72F};
 constexpr int MOTIF_COUNT = 5;
+constexpr Color PAPER = Color::Hex(0xF8E4C0);
+constexpr Color PAPER_STRIPE = Color::Hex(0xF1D8AE);
 
 bool HasPicture(const Doorway& doorway) { return doorway.x + doorway.size.x / 2 < PICTURE_X - SCONCE_SPREAD - 0.4F; }
 
@@ -40,7 +42,7 @@ void FarWall(MeshBuilder& b, const Doorway& doorway) {
     };
     band(0, 0.16F, style.trim);
     band(0.16F, style.wainscotHeight, style.wainscot);
-    band(style.wainscotHeight, ROW_HEIGHT - 0.2F, style.paper);
+    band(style.wainscotHeight, ROW_HEIGHT - 0.2F, Lerp(PAPER, PAPER_STRIPE, 0.5F));
     band(ROW_HEIGHT - 0.2F, ROW_HEIGHT, Paint::Glow(style.trim, 0.4F));
     const Vec2 casing = doorway.size + Vec2(0.3F, 0.2F);
     Raised(b, {doorway.x, casing.y / 2, FACE}, casing, 0.06F, doorway.casing);
@@ -67,7 +69,7 @@ void AddPicture(Object& near) {
 }
 
 WallStyle CorridorStyle() {
-    return {.paper = Pattern::Stripes(Color::Hex(0xF8E4C0), Color::Hex(0xF1D8AE), 0.2F), .panelWidth = 1};
+    return {.paper = Pattern::Stripes(PAPER, PAPER_STRIPE, 0.2F), .panelWidth = 1};
 }
 
 CorridorTwins AddCorridorWall(Object& slot, const std::string& name, const Doorway& doorway) {

@@ -82,7 +82,7 @@ Mesh::Recipe SlidingDoor(float side) {
     return [=](MeshBuilder& b) {
         const Vec2 size{OPENING.x / 2, OPENING.y};
         const Vec3 middle{side * size.x / 2, size.y / 2, 0};
-        b.Block(middle, {size, 0.05F}, Paint::Glow(Shaded(Color::Hex(0xE9C97E)), 0.25F));
+        b.Block(middle, {size, 0.05F}, Paint::Glow(Paint::Fade(Color::Hex(0xE8BE66), Color::Hex(0xFFE9B0)), 0.6F));
         FlatRect(b, {side * 0.006F, middle.y, -0.027F}, {0.012F, size.y}, DARK_WOOD);
         Frame(b, middle + Vec3(0, 0, -0.026F), size - 0.24F, 0.03F, 0.004F, WALNUT);
         Flat(b, middle + Vec3(0, 0.2F, -0.028F), {{0, 0.42F}, {0.17F, 0}, {0, -0.42F}, {-0.17F, 0}}, TEAL);

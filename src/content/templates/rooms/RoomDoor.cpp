@@ -10,7 +10,6 @@
 #include "hotel/rooms/Room.h"
 #include "hotel/rooms/RoomManager.h"
 #include "platform/animation/Animator.h"
-#include "platform/navigation/NavSource.h"
 #include "platform/ui/Canvas.h"
 #include "player/interaction/InteractableTouchable.h"
 #include "state/scene/TriggerInteractionForwarder.h"
@@ -107,8 +106,8 @@ void AddBladeSigns(Object& doorway, Parts& parts) {
         Kit::Text(blade, "Number", RectLayout::Fill(), std::to_string(room->ID()), {.size = 48, .color = CREAM});
 
     parts.GO_Dirty = Kit::Group(blade, "GO_Dirty", Centred({0, -80}, Vec2(84)));
-    AddDisc(*parts.GO_Dirty, "Rim", 84, ALARM);
-    AddDisc(*parts.GO_Dirty, "Ground", 70, IVORY);
+    AddDisc(*parts.GO_Dirty, "Rim", 84, NAVY);
+    AddDisc(*parts.GO_Dirty, "Ground", 76, Color::Hex(0xFFB65C));
     Kit::Icon(*parts.GO_Dirty, "Icon", Centred(Vec2(0), Vec2(54)), "Icons/Broom");
 }
 
@@ -167,8 +166,8 @@ GuestRoomDoorOnly& FitLeaf(Object& hinge, const RoomStyle& style, AutoDoor& sens
 RoomDoorParts AddRoomDoor(Object& root, const RoomStyle& style) {
     Object& doorway = AddCorridorWall(root, "Room").near.AddChild("RoomDoor", RIGHT * DOOR_OFFSET);
     Object& hinge = doorway.AddChild("Hinge", RIGHT * (-DOOR_WIDTH / 2));
-    // Guests keep clear of where the leaf stands while it is open.
-    doorway.Add<NavSource>(NavSource::Obstacle({-DOOR_WIDTH / 2 - 0.1F, 1, DOOR_WIDTH / 2}, {0.1F, 2, DOOR_WIDTH}));
+    // Where the leaf stands while it is open, as it is for whoever comes this near.
+    AddObstacle(doorway, {-DOOR_WIDTH / 2 - 0.1F, DOOR_HEIGHT / 2, DOOR_WIDTH / 2}, {0.16F, DOOR_HEIGHT, DOOR_WIDTH});
 
     Parts parts;
     AddPriceTag(doorway, parts);

@@ -89,10 +89,11 @@ bool IsNearDoor(Vec3 eye) { return eye.z < 0 && std::abs(eye.x - DOOR_OFFSET) < 
 
 }
 
-void PaintFarSide(MeshBuilder& b, const RoomStyle& style) {
-    b.Floor(Middle(style), Area(style), style.floor)
-        .Shadow(BED + UP * SHADOW_HEIGHT, Vec2(style.bed.width, BedStyle::LENGTH) + 0.5F, 0.42F);
-    DressedWall(b, {LEFT_FACE, FRONT_FACE}, {LEFT_FACE, BACK_FACE}, ROW_HEIGHT, style.walls);
+void PaintFarSide(MeshBuilder& b, const RoomStyle& style, float front) {
+    b.Floor(Middle(style) + FORWARD * (front / 2), Area(style) - Vec2(0, front), style.floor)
+        .Shadow(BED + UP * SHADOW_HEIGHT, Vec2(style.bed.width, BedStyle::LENGTH) + 0.5F, 0.42F)
+        .Shadow(CHAIR + UP * SHADOW_HEIGHT, Vec2(0.9F), 0.2F);
+    DressedWall(b, {LEFT_FACE, std::max(front, FRONT_FACE)}, {LEFT_FACE, BACK_FACE}, ROW_HEIGHT, style.walls);
     DressedWall(b, {LEFT_FACE, BACK_FACE}, {style.rightFace, BACK_FACE}, ROW_HEIGHT, style.walls);
     Window(b, style);
     Furnish(b, FarProps(style));

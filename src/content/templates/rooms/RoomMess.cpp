@@ -65,14 +65,13 @@ InteractableRoomTrash& AddBed(Object& interior, const RoomStyle& style) {
 InteractableRoomTrash& AddChair(Object& interior, const RoomStyle& style) {
     Object& chair = AddPoint(interior, "Chair", CHAIR, Facing::WEST);
     const Ref<Object> model = AddModel(chair, style.name + "Chair", Chair(style.seat, style.bed.wood));
-    AddModel(chair, "ChairShadow", [](MeshBuilder& b) { b.Shadow(UP * 0.016F, Vec2(0.9F)); });
 
     TrashPiece::Setup dirt =
-        Dirt(chair, ETrashType::CleanMovable, {0, 0.4F, 0.15F}, {0.8F, 0.8F, 1.1F}, Sound::Trash_MovingFurniture1);
+        Dirt(chair, ETrashType::CleanMovable, {0, 0.4F, 0.25F}, {1.05F, 0.8F, 1.2F}, Sound::Trash_MovingFurniture1);
     AddObstacle(chair, UP * 0.3F, {0.5F, 0.6F, 0.5F});
     dirt.cleanAnim = AddDirtySwitch(chair, [model](float amount) {
-        model->SetLocalPosition(Vec3(-0.1F, 0.3F, -0.22F) * amount);
-        model->SetLocalEulerAngles(Vec3(88, 24, 0) * amount);
+        model->SetLocalPosition(Vec3(-0.42F, 0.26F, 0.4F) * amount);
+        model->SetLocalEulerAngles(Vec3(0, -18, -90) * amount);
     });
     return chair.Add<InteractableRoomTrash>(std::move(dirt));
 }

@@ -14,19 +14,19 @@ constexpr int PICTURE_SIZE = 384;
 
 /// The room as a doll's house: two walls and the floor, with their cut edges.
 void CutAway(MeshBuilder& b, const RoomStyle& style) {
-    constexpr float SLAB = 0.22F, GAP = 0.01F;
-    const float width = style.rightFace - LEFT_FACE + SLAB, depth = BACK_FACE + SLAB;
-    const Vec3 middle{style.rightFace - width / 2, ROW_HEIGHT / 2, depth / 2};
-    PaintFarSide(b, style);
+    constexpr float SLAB = 0.22F, GAP = 0.01F, FRONT = 1.6F;
+    const float width = style.rightFace - LEFT_FACE + SLAB, depth = BACK_FACE + SLAB - FRONT;
+    const Vec3 middle{style.rightFace - width / 2, ROW_HEIGHT / 2, FRONT + depth / 2};
+    PaintFarSide(b, style, FRONT);
     PaintTidyFurniture(b, style);
     b.Block({middle.x, -SLAB / 2 - GAP, middle.z}, {width, SLAB, depth}, WALNUT)
-        .Block({middle.x, middle.y, BACK_FACE + SLAB / 2 + GAP}, {width, ROW_HEIGHT, SLAB}, IVORY)
-        .Block({LEFT_FACE - SLAB / 2 - GAP, middle.y, middle.z}, {SLAB, ROW_HEIGHT + GAP, depth}, IVORY)
+        .Block({middle.x, middle.y, BACK_FACE + SLAB / 2 + GAP}, {width, ROW_HEIGHT, SLAB}, WALNUT)
+        .Block({LEFT_FACE - SLAB / 2 - GAP, middle.y, middle.z}, {SLAB, ROW_HEIGHT + GAP, depth}, WALNUT)
         .Bake(0.25F, 0.6F);
 }
 
 void BedOnRug(MeshBuilder& b, const RoomStyle& style) {
-    b.Place(RoundRug(1.9F, style.curtain, style.curtain.Shaded(0.75F)), Vec3(0))
+    b.Place(RoundRug(2, style.curtain, style.curtain.Shaded(0.75F)), Vec3(0))
         .Place(BedFrame(style.bed), Vec3(0))
         .Place(MadeBedding(style.bed), Vec3(0))
         .Mirrored([&] { b.Place(Nightstand(style.bed.wood), style.NightstandPlace() - BED); });
@@ -43,10 +43,11 @@ void RegisterRoomPictures() {
             return Sprite::FromModel(model, {.view = view, .width = PICTURE_SIZE, .height = PICTURE_SIZE});
         };
         const Mesh room([level](MeshBuilder& b) { CutAway(b, StyleOfRoom(level)); });
-        add("RoomSide", picture(room, {28, -36, 0}));
+        const Sprite corner = picture(room, {30, -42, 0});
+        add("RoomSide", corner);
         add("RoomFront", picture(room, {24, -14, 0}));
         if (level == RoomManager::ROOM_MIN_LEVEL) continue;
-        add("RoomUpgrade", picture(room, {28, -36, 0}));
+        add("RoomUpgrade", corner);
         add("RoomUpgradeDetail",
             picture(Mesh([level](MeshBuilder& b) { BedOnRug(b, StyleOfRoom(level)); }), {20, -28, 0}));
     }

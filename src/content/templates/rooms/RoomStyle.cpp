@@ -122,16 +122,16 @@ RoomStyle Suite() {
         .ceilingLamp = [](MeshBuilder& b) { b.Place(Chandelier, Vec3(0), 0, 0.72F).Lamp(UP * -0.8F, 3.6F); },
     };
     style.farProps = {
-        {RoundRug(1.3F, WINE, WINE.Shaded(0.72F), BRASS), {-0.6F, 0, 2.1F}},
+        {RoundRug(1.1F, Color::Hex(0xF3DDBB), WINE, IVORY), {-1.5F, 0, 2.75F}},
         {RoundTable(0.4F, 0.7F), SIDE_TABLE, 0, {0.7F, 0.7F, 0.7F}},
         {IceBucket, SIDE_TABLE + UP * 0.7F},
         {FlowerVase(IVORY), DESK_END},
         {PottedPalm(BRASS), {RIGHT_FACE - 0.75F, 0, BACK_FACE - 0.75F}, 0, POT_SIZE},
-        {Topiary(BRASS), DOOR_CORNER, 0, POT_SIZE},
     };
-    const Prop fireplace = AtFrontWall(Fireplace, 1.4F, {2, 1.3F, 0.7F});
     style.nearProps = {
-        fireplace,
+        AtFrontWall(Fireplace, 1.4F, {2, 1.3F, 0.7F}),
+        {Topiary(BRASS), DOOR_CORNER, 0, POT_SIZE},
+        {Rug({2.6F, 1.5F}, Pattern::Lattice(Color::Hex(0xA9C0DD), IVORY), MIDNIGHT), {1.4F, 0, 1.9F}},
         {Sofa(TEAL, MUSTARD, 2), {RIGHT_FACE - 0.52F, 0, 2.5F}, Facing::WEST, {1.75F, 0.9F, 0.9F}},
         {SunburstMirror, {RIGHT_FACE, 1.95F, 2.5F}, Facing::WEST},
         {FloorLamp, {RIGHT_FACE - 0.45F, 0, 1.1F}, 0, POT_SIZE},

@@ -9,10 +9,20 @@ namespace {
 using namespace FloorPlan;
 
 constexpr float DETAIL_DISTANCE = 22;
-/// How far along the corridor one sees from within a room.
+/// How far along the corridor one sees from within a guest room, and through the wide openings of the amenities.
 constexpr float DOORWAY_VIEW = 14;
+constexpr float ARCHWAY_VIEW = 40;
+/// From further down the corridor, the lobby is a speck.
+constexpr float LOBBY_VIEW = 52;
+/// Who stands deeper than this in a room cannot look along the corridor.
+constexpr float SHALLOW = CORRIDOR_HALF_WIDTH + 1.9F;
 /// A step into a doorway still shows the whole corridor.
 constexpr float THRESHOLD = CORRIDOR_HALF_WIDTH + 0.4F;
+
+float ViewFromRoom(Vec3 eye) {
+    const bool isInAmenity = static_cast<int>(eye.x / CELL_SIZE) == AMENITY_CELL;
+    return isInAmenity && std::abs(eye.z) < SHALLOW + 1 ? ARCHWAY_VIEW : DOORWAY_VIEW;
+}
 
 Object& AddTwin(Object& parent, std::string name, bool isNear) {
     Object& twin = parent.AddChild(std::move(name));
@@ -36,14 +46,15 @@ Object& AddGate(Object& parent, std::string name, std::function<bool(Vec3 eye)> 
 bool SeesCorridorAt(Vec3 eye, float x) {
     const float aside = std::abs(eye.z) - THRESHOLD;
     if (aside <= 0) return true;
-    if (eye.x > LOBBY_EAST) return std::abs(eye.x - x) < DOORWAY_VIEW + CELL_SIZE / 2;
+    if (eye.x > LOBBY_EAST) return std::abs(eye.x - x) < ViewFromRoom(eye) + CELL_SIZE / 2;
     // The line of sight past the portal's nearer edge ends on the opposite wall.
     return (x - CELL_SIZE / 2) * aside <= 2 * THRESHOLD * (LOBBY_EAST - eye.x);
 }
 
 bool SeesLobby(Vec3 eye) {
-    if (eye.x < CELL_SIZE || std::abs(eye.z) < THRESHOLD) return true;
-    return eye.x < DOORWAY_VIEW && std::abs(eye.z) < THRESHOLD + 1.5F;
+    if (eye.x < CELL_SIZE) return true;
+    if (std::abs(eye.z) < THRESHOLD) return eye.x < LOBBY_VIEW;
+    return eye.x < ViewFromRoom(eye) && std::abs(eye.z) < SHALLOW;
 }
 
 CorridorTwins::CorridorTwins(Object& parent)
