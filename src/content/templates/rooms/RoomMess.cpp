@@ -47,8 +47,8 @@ InteractableRoomTrash& AddBed(Object& interior, const RoomStyle& style) {
     const Ref<Object> made = AddModel(bed, style.name + "MadeBedding", MadeBedding(style.bed));
     const Ref<Object> rumpled = AddModel(bed, style.name + "RumpledBedding", RumpledBedding(style.bed));
 
-    TrashPiece::Setup dirt = Dirt(bed, ETrashType::CleanAnimation, UP * 0.55F, {size.x + 0.1F, 0.8F, size.z + 0.1F},
-                                  Sound::Trash_Bed);
+    TrashPiece::Setup dirt =
+        Dirt(bed, ETrashType::CleanAnimation, UP * 0.55F, {size.x + 0.1F, 0.8F, size.z + 0.1F}, Sound::Trash_Bed);
     AddObstacle(bed, UP * (size.y / 2), size);
     dirt.vfxTrans = {bed.AddChild("EffectPos", {0, 0.9F, -0.5F}), bed.AddChild("EffectPos", {0, 0.9F, 0.5F})};
     dirt.cleaningToolPos = dirt.vfxTrans.front();
@@ -64,14 +64,14 @@ InteractableRoomTrash& AddBed(Object& interior, const RoomStyle& style) {
 
 InteractableRoomTrash& AddChair(Object& interior, const RoomStyle& style) {
     Object& chair = AddPoint(interior, "Chair", CHAIR, Facing::WEST);
-    const Ref<Object> model = AddModel(chair, style.name + "Chair", Chair(style.seat, style.bed.wood));
+    const Ref<Object> model = AddModel(chair, style.name + "Chair", Chair(style.seat));
 
     TrashPiece::Setup dirt =
         Dirt(chair, ETrashType::CleanMovable, {0, 0.4F, 0.25F}, {1.05F, 0.8F, 1.2F}, Sound::Trash_MovingFurniture1);
     AddObstacle(chair, UP * 0.3F, {0.5F, 0.6F, 0.5F});
     dirt.cleanAnim = AddDirtySwitch(chair, [model](float amount) {
-        model->SetLocalPosition(Vec3(-0.42F, 0.26F, 0.4F) * amount);
-        model->SetLocalEulerAngles(Vec3(0, -18, -90) * amount);
+        model->SetLocalPosition(Vec3(0.35F, 0.26F, 0.15F) * amount);
+        model->SetLocalEulerAngles(Vec3(0, 40, 90) * amount);
     });
     return chair.Add<InteractableRoomTrash>(std::move(dirt));
 }
@@ -111,7 +111,7 @@ std::vector<Ref<InteractableRoomTrash>> AddRoomMess(Object& interior, const Room
 void PaintTidyFurniture(MeshBuilder& b, const RoomStyle& style) {
     b.Place(BedFrame(style.bed), BED)
         .Place(MadeBedding(style.bed), BED)
-        .Place(Chair(style.seat, style.bed.wood), CHAIR, Facing::WEST)
+        .Place(Chair(style.seat), CHAIR, Facing::WEST)
         .Place(WallPicture(style), PICTURE, Facing::EAST);
 }
 
