@@ -6,6 +6,7 @@
 #include "drive/Aiming.h"
 #include "drive/Arguments.h"
 #include "drive/Walking.h"
+#include "drive/autoplay/Autoplayer.h"
 #include "platform/core/Format.h"
 #include "platform/render/Graphics.h"
 #include "platform/system/Application.h"
@@ -92,6 +93,15 @@ void Walk(Call& call) {
     WalkTo(call.driver, Vec3(x, 0, call.Last(&Arguments::Number)));
 }
 
+void Autoplay(Call& call) {
+    const Tally tally = Autoplayer(call.driver).Play(call.Last(&Arguments::Count));
+    call.answer.Set("days", tally.days);
+    call.answer.Set("checkins", tally.checkins);
+    call.answer.Set("cleaned", tally.cleaned);
+    call.answer.Set("refills", tally.refills);
+    call.answer.Set("purchases", tally.purchases);
+}
+
 void ListStats(Call& call) {
     const Driver::Stats stats = call.driver.ReadStats();
     call.answer.Set("frame", stats.frame);
@@ -121,6 +131,7 @@ const std::map<std::string_view, void (*)(Call&)> COMMANDS{
     {"walk", Walk},
     {"aim", [](Call& call) { AimAt(call.driver, TakeObject(call)); }},
     {"use", [](Call& call) { Use(call.driver, TakeObject(call)); }},
+    {"autoplay", Autoplay},
     {"shot", [](Call& call) { call.driver.Shot(call.arguments.Text()); }},
     {"stats", ListStats},
     {"pause", [](Call& call) { call.driver.Pause(); }},

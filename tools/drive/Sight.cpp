@@ -34,7 +34,7 @@ std::vector<Shown> ShownControls() {
         if (!IsShown(*control)) continue;
         Object& object = control->GetObject();
         std::string text;
-        for (const Shown& label : ShownTexts(object.GetAllInChildren<Label>())) {
+        for (const Shown& label : TextsWithin(object)) {
             text += (text.empty() ? "" : " ") + label.text;
         }
         controls.push_back({object, object.Name(), text});
@@ -58,9 +58,18 @@ bool IsOrDerivesFrom(const std::type_info& type, std::string_view className) {
 
 std::vector<Shown> Texts() { return ShownTexts(World::FindAll<Label>()); }
 
+std::vector<Shown> TextsWithin(const Object& object) { return ShownTexts(object.GetAllInChildren<Label>()); }
+
 bool HasText(std::string_view part) {
     return std::ranges::any_of(Texts(),
                                [part](const Shown& label) { return label.text.find(part) != std::string::npos; });
+}
+
+bool HasLabel(const Object& object, std::string_view text) { return std::ranges::count(TextsWithin(object), text, &Shown::text) > 0; }
+
+bool IsWilling(const Object& control) {
+    const Ref<Widget> widget = control.Get<Widget>();
+    return widget && IsShown(*widget) && widget->IsInteractable();
 }
 
 std::vector<Shown> Buttons() { return ShownControls<Button>(); }

@@ -20,9 +20,14 @@ struct Shown {
 
 /// On the screen or in the world.
 std::vector<Shown> Texts();
+std::vector<Shown> TextsWithin(const Object& object);
 bool HasText(std::string_view part);
+/// A label within the object shows just that text.
+bool HasLabel(const Object& object, std::string_view text);
 
 std::vector<Shown> Buttons();
+/// The control is shown and takes presses.
+bool IsWilling(const Object& control);
 /// The first shown button, or other control, of that name whose text contains `part`.
 Ref<Object> FindControl(std::string_view name, std::string_view part = {});
 /// The screen point in the middle of an object on a canvas.

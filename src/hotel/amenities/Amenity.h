@@ -37,6 +37,8 @@ public:
 
     virtual ~Amenity() = default;
 
+    const Signs& Parts() const { return _signs; }
+
     void ShowExpandPopup(Vec3 spreadPos);
     void HideExpandPopup();
     void ShowUpgradePricePopup(Vec3 spreadPos);

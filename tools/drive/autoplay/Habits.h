@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "drive/Driver.h"
+#include "platform/scene/World.h"
+
+namespace Orvanstead {
+class Main;
+class PopupBehaviourBase;
+class Room;
+}
+
+/// What every part of the autoplayer does alike.
+namespace Orvanstead::Drive {
+
+/// Throws `Failure` while there is no hotel.
+Main& TheHotel();
+/// The guest rooms, locked ones too, from the lobby on.
+const std::vector<Ref<Room>>& GuestRooms();
+
+/// Waits a few seconds for what must follow from the last step, and fails with `what` if it does not.
+void Expect(Driver& driver, std::string_view what, const std::function<bool()>& isMet);
+
+/// Presses a button once it is shown, at rest and willing.
+void PressWhenReady(Driver& driver, const Ref<Object>& button);
+/// The same for the button of that name, of which one must be shown within `panel`.
+void PressWhenReady(Driver& driver, const Object& panel, std::string_view name);
+
+/// The object of the popup with that view while it is on the screen, or coming or going.
+template <class View>
+Ref<Object> ShownPopup() {
+    for (const Ref<View>& view : World::FindAll<View>()) {
+        if (view->IsLive()) return view->GetObject();
+    }
+    return {};
+}
+
+}
