@@ -65,11 +65,13 @@ bool HasText(std::string_view part) {
                                [part](const Shown& label) { return label.text.find(part) != std::string::npos; });
 }
 
-bool HasLabel(const Object& object, std::string_view text) { return std::ranges::count(TextsWithin(object), text, &Shown::text) > 0; }
+bool HasLabel(const Object& object, std::string_view text) {
+    return std::ranges::count(TextsWithin(object), text, &Shown::text) > 0;
+}
 
 bool IsWilling(const Object& control) {
     const Ref<Widget> widget = control.Get<Widget>();
-    return widget && IsShown(*widget) && widget->IsInteractable();
+    return widget && IsShown(*widget) && widget->AcceptsInput();
 }
 
 std::vector<Shown> Buttons() { return ShownControls<Button>(); }

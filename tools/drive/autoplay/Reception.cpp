@@ -11,11 +11,11 @@
 #include "hotel/guests/GuestManager.h"
 #include "hotel/guests/HotelGuest.h"
 #include "hotel/rooms/Room.h"
+#include "hotel/rooms/RoomManager.h"
 #include "interface/desk/FrontDeskCounter.h"
 #include "interface/popups/cashier/PopupBehaviour_CashierCounter.h"
 #include "interface/popups/cashier/Unit_RoomNumber.h"
 #include "interface/popups/exit/PopupBehaviour_ExitInteraction.h"
-#include "hotel/rooms/RoomManager.h"
 #include "platform/core/Format.h"
 #include "player/PlayerUnit.h"
 #include "player/interaction/InteractableTeleportable.h"
@@ -51,7 +51,7 @@ Ref<Object> HeldOut() {
     const Ref<GuestHoldable> hand = guest ? guest->GetObject().GetInChildren<GuestHoldable>() : nullptr;
     if (!hand) return {};
     if (hand->Card->IsLive()) return hand->Card->GetObject();
-    return hand->Money->IsLive() ? Ref(hand->Money->GetObject()) : nullptr;
+    return hand->Money->IsLive() ? Ref<Object>(hand->Money->GetObject()) : nullptr;
 }
 
 std::optional<int> CentsOnMonitor(std::string_view label) {
@@ -113,7 +113,8 @@ void Reception::PickRoom() {
 }
 
 void Reception::TakePayment() {
-    if (!IsCashierOpen()) Use(_driver, Counter().IsInteracting() && HeldOut() ? HeldOut() : Ref(Counter().GetObject()));
+    if (!IsCashierOpen())
+        Use(_driver, Counter().IsInteracting() && HeldOut() ? HeldOut() : Ref<Object>(Counter().GetObject()));
     Expect(_driver, "the cashier", IsCashierOpen);
 
     const Ref<Object> cashier = Cashier();
