@@ -18,14 +18,14 @@ constexpr float COLUMN_X = -0.5F;
 float ShelfHeight(int cell) { return WINDOW_TOP - ROW_PITCH * (cell + 1) + COUNTER_SIZE.y; }
 
 void Body(MeshBuilder& b) {
-    const Paint paint = Paint::Glow(CORAL, 0.25F);
+    const Paint paint = Paint::Glow(CORAL, 0.3F), enamel = Paint::Glow(IVORY, 0.5F);
     const float z = FRONT + RECESS / 2, middle = (WINDOW_BOTTOM + WINDOW_TOP) / 2, height = WINDOW_TOP - WINDOW_BOTTOM;
     b.Block({0, 0.04F, 0}, {SIZE.x - 0.1F, 0.08F, SIZE.z - 0.1F}, IRON)
         .Box({0, (WINDOW_BOTTOM + 0.07F) / 2, 0}, {SIZE.x, WINDOW_BOTTOM - 0.07F, SIZE.z}, paint, 0.03F)
         .Box({0, (WINDOW_TOP + SIZE.y) / 2, 0}, {SIZE.x + 0.04F, SIZE.y - WINDOW_TOP, SIZE.z + 0.04F}, paint, 0.05F)
-        .Block({0, middle, RECESS / 2}, {SIZE.x - 0.04F, height, SIZE.z - RECESS - 0.02F}, IVORY)
-        .Block({COLUMN_X + 0.01F, middle, z + 0.005F}, {0.38F, height, RECESS + 0.01F}, IVORY)
-        .Block({0.65F, middle, z + 0.005F}, {0.06F, height, RECESS + 0.01F}, IVORY)
+        .Block({0, middle, RECESS / 2}, {SIZE.x - 0.04F, height, SIZE.z - RECESS - 0.02F}, enamel)
+        .Block({COLUMN_X + 0.01F, middle, z + 0.005F}, {0.38F, height, RECESS + 0.01F}, enamel)
+        .Block({0.65F, middle, z + 0.005F}, {0.06F, height, RECESS + 0.01F}, enamel)
         .Plate({0, HEADER_HEIGHT, FRONT - 0.025F}, {1.22F, 0.23F, 0.02F}, 0.1F, Paint::Glow(LAMPLIGHT))
         .Mirrored([&] {
             b.Push({SIZE.x / 2 - 0.017F, middle, 0}, {0, Facing::EAST, 0});
@@ -84,15 +84,15 @@ void Stocked(MeshBuilder& b) {
 }
 
 void Wrapped(MeshBuilder& b) {
-    constexpr Color SHEET = Color::Hex(0xD5DEE4);
+    constexpr Color SHEET = Color::Hex(0xBFDDE6);
     constexpr float HEM = 0.34F;
+    const Paint sheet = Paint::Glow(Shaded(SHEET), 0.35F);
     b.Block({0, 0.04F, 0}, {SIZE.x - 0.1F, 0.08F, SIZE.z - 0.1F}, IRON)
         .Box({0, 0.3F, 0}, {SIZE.x - 0.06F, 0.46F, SIZE.z - 0.06F}, CORAL)
-        .Box({0, (SIZE.y + HEM) / 2, 0}, {SIZE.x, SIZE.y - HEM, SIZE.z}, Shaded(SHEET), 0.07F);
+        .Box({0, (SIZE.y + HEM) / 2, 0}, {SIZE.x, SIZE.y - HEM, SIZE.z}, sheet, 0.07F);
     InRow(5, 0.27F, [&](float x, int fold) {
         b.Turned({0, 0, x * 5})
-            .Cone({x, HEM - 0.07F, FRONT + 0.04F}, 0.13F, 0.03F, 0.75F + 0.3F * (fold % 2), Shaded(SHEET.Shaded(0.96F)),
-                  6);
+            .Cone({x, HEM - 0.05F - 0.04F * (fold % 2), FRONT + 0.06F}, 0.14F, 0.06F, 0.7F, sheet, 8);
     });
     for (const float y : {0.95F, 1.8F}) b.Box(UP * y, {SIZE.x + 0.03F, 0.04F, SIZE.z + 0.06F}, OAK);
 }

@@ -16,7 +16,9 @@ namespace Orvanstead::Content {
 namespace {
 
 /// Low and to the right, so that a carried stack leaves the middle of the view free.
-constexpr Vec3 HOLD_POSITION{0.17F, -0.36F, 0.62F};
+constexpr Vec3 HOLD_POSITION{0.17F, -0.37F, 0.74F};
+/// The stack is held this much nearer and smaller, which looks the same, so that it never sinks into a wall.
+constexpr float HOLD_SCALE = 0.32F;
 /// The head stays under every lintel.
 constexpr float JUMP_HEIGHT = 0.45F;
 constexpr int SPARKLE_COUNT = 4;
@@ -37,12 +39,14 @@ void BuildPlayer(Object& root, SceneParts& parts) {
     body.SetLayer(Layer::Player);
     Object& eyes = body.AddChild("Camera", UP * LobbyPlan::EYE_HEIGHT);
     eyes.Add<AudioListener>();
+    Object& holdRoot = eyes.AddChild("HoldRoot", HOLD_POSITION * HOLD_SCALE);
+    holdRoot.SetLocalScale(Vec3(HOLD_SCALE));
 
     parts.main.playerUnit = body.Add<PlayerUnit>({
         .camController = body.Add<FPSCameraController>({.mainCam = eyes.Add<Camera>()}),
         .characterController = body.Add<CharacterController>(CharacterController::Setup{}),
         .fpsInteraction = body.Add<FPSInteraction>(),
-        .holdRoot = eyes.AddChild("HoldRoot", HOLD_POSITION),
+        .holdRoot = holdRoot,
         .cleaningVFXs = AddSparkles(root),
         .moveSpeed = 3.4F,
         .jumpForce = JUMP_HEIGHT,

@@ -39,13 +39,13 @@ Color BayColor(int bay) { return bay == PAPER_BAY ? TEAL : FLAVOURS[bay].color; 
 
 std::vector<Prop> Fittings() {
     const float side = STORAGE.Side();
-    std::vector<Prop> props{{WashingMachine, {0.4F - side, 0, 1.7F}, Facing::EAST, {0.7F, 1.2F, 0.7F}},
+    std::vector<Prop> props{{WashingMachine, {0.4F - side, 0, 1.1F}, Facing::EAST, {0.7F, 1.2F, 0.7F}},
                             {DoorCasing({DOOR_WIDTH, DOOR_HEIGHT}, WALNUT), FORWARD * Chamber::FRONT, Facing::NORTH},
-                            {BottleShelf, {-side, 1.6F, 2.1F}, Facing::EAST},
-                            {MopAndBucket, {0.3F - side, 0, 2.5F}, Facing::EAST, {0.4F, 1, 0.4F}},
-                            {Crates, {side - 0.32F, 0, 1.3F}, Facing::WEST, {0.9F, 0.8F, 0.55F}},
-                            {Pinboard, {side, 1.65F, 1.5F}, Facing::WEST},
-                            {Ladder, {side - 0.33F, 0, 2.5F}, Facing::WEST, {0.5F, 2, 0.2F}},
+                            {BottleShelf, {-side, 1.6F, 1.5F}, Facing::EAST},
+                            {MopAndBucket, {0.3F - side, 0, 1.8F}, Facing::EAST, {0.4F, 1, 0.4F}},
+                            {Crates, {side - 0.32F, 0, 0.9F}, Facing::WEST, {0.9F, 0.8F, 0.55F}},
+                            {Pinboard, {side, 1.65F, 2.8F}, Facing::WEST},
+                            {Ladder, {side - 0.33F, 0, 1.8F}, Facing::WEST, {0.5F, 2, 0.2F}},
                             {Rug({1.5F, 2.2F}, Pattern::Stripes(TEAL, TEAL.Shaded(1.15F)), NAVY, CREAM), {0, 0, 1.9F}}};
     for (int bay = 0; bay <= PAPER_BAY; ++bay)
         props.push_back({Rack(Lerp(BayColor(bay), CREAM, 0.62F)), BayPlace(bay), 0, RACK_SIZE});

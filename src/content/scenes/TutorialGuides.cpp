@@ -27,8 +27,9 @@ constexpr Vec2 DoorOfCell(int cell) {
 
 constexpr Vec2 FIRST_ROOM = DoorOfCell(0);
 constexpr Vec2 RESTROOM = DoorOfCell(AMENITY_CELL);
-constexpr Vec2 MACHINE{LOBBY_VENDING_MACHINE.x + 1.2F, LOBBY_VENDING_MACHINE.z};
-constexpr Vec2 STORAGE{STORAGE_DOOR.x - 1.5F, STORAGE_DOOR.z};
+constexpr Vec2 CUBICLES{RESTROOM.x, CORRIDOR_HALF_WIDTH + 1.7F};
+constexpr Vec2 MACHINE{LOBBY_VENDING_MACHINE.x + 1.8F, LOBBY_VENDING_MACHINE.z};
+constexpr Vec2 STORAGE{STORAGE_DOOR.x - 1.9F, STORAGE_DOOR.z};
 constexpr Vec2 BEFORE_STORAGE{MACHINE.x, STORAGE_DOOR.z};
 /// The line along the corridor, clear of the doors on its north side.
 constexpr float LANE = -0.4F;
@@ -104,7 +105,7 @@ Object& AddDeskMarker(Object& guides) {
 void BuildTutorialGuides(Object& root, SceneParts& parts) {
     const Route roomToMachine{FIRST_ROOM, {FIRST_ROOM.x, MACHINE.y}, MACHINE};
     const Route machineToStorage{MACHINE, BEFORE_STORAGE, STORAGE};
-    const Route restroomToStorage{RESTROOM, {RESTROOM.x, LANE}, {AXIS - 2.5F, LANE}, BEFORE_STORAGE, STORAGE};
+    const Route restroomToStorage{CUBICLES, {RESTROOM.x, LANE}, {AXIS - 2.5F, LANE}, BEFORE_STORAGE, STORAGE};
 
     Object& guides = root.AddChild("Tutorial");
     parts.main.tutorialManager = guides.Add<TutorialManager>({

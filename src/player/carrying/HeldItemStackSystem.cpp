@@ -60,10 +60,11 @@ void HeldItemStackSystem::PullClearOfWalls() const {
     constexpr float CLEARANCE = 0.35F;
     if (!_holdRoot->Parent()) return;
     const Vec3 eye = _holdRoot->Parent()->Position();
-    const Vec3 toHand = _holdRoot->Position() - eye;
+    // A hold root that is scaled down only stands for a hand that much further out.
+    const Vec3 toHand = (_holdRoot->Position() - eye) / _holdRoot->LocalScale().x;
     const Ray ray{eye, Normalized(toHand)};
     const auto wall = Physics::Raycast(ray, Length(toHand) + CLEARANCE, LayerMask::All());
-    if (wall) _heldItem.As<Component>()->GetObject().SetPosition(ray.At(wall->distance - CLEARANCE));
+    _heldItem.As<Component>()->GetObject().SetPosition(wall ? ray.At(wall->distance - CLEARANCE) : eye + toHand);
 }
 
 void HeldItemStackSystem::ReturnOrDestroyItem(Vec3 endPosition, Action<> dropBeforeAction, Action<> returnAction) {

@@ -22,7 +22,8 @@ void Shell(MeshBuilder& b, const Chamber& chamber) {
     DressedWall(b, {side, back}, {side, front}, ROW_HEIGHT, chamber.walls);
     DressedWall(b, {side, front}, {-side, front}, ROW_HEIGHT, chamber.walls,
                 {{side - chamber.doorX, chamber.doorWidth, DOOR_HEIGHT}});
-    for (const Vec2& lamp : chamber.lamps) b.Place(CeilingLight, {lamp.x, ROW_HEIGHT, lamp.y});
+    for (const Vec2& lamp : chamber.lamps)
+        b.Place(CeilingLight, {lamp.x, ROW_HEIGHT, lamp.y}).Lamp({lamp.x, 1.6F, lamp.y}, 4, {0.2F, 0.15F, 0.06F});
     b.Bake(0.36F, 0.55F);
 }
 

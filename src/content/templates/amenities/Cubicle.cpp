@@ -81,13 +81,13 @@ Object& AddShine(Object& cell) {
 }
 
 void CubicleFixtures(MeshBuilder& b) {
-    const Paint paint = Paint::Glow(IVORY, 0.35F);
+    const Paint paint = Paint::Glow(Shaded(TEAL), 0.3F);
     b.Mirrored([&] {
          b.Block({(DOOR_WIDTH + POST) / 2, HEIGHT / 2, 0}, {POST, HEIGHT, PARTITION}, paint);
      })
         .Block(UP * (HEIGHT + 0.04F), {CUBICLE_SIZE.x, 0.08F, 0.1F}, BRASS)
         .Block({CUBICLE_SIZE.x / 2, HEIGHT / 2 + 0.08F, (CUBICLE_SIZE.y + PARTITION) / 2},
-               {PARTITION, HEIGHT - 0.2F, CUBICLE_SIZE.y}, Paint::Glow(Shaded(Lerp(CORAL, CREAM, 0.55F)), 0.4F))
+               {PARTITION, HEIGHT - 0.2F, CUBICLE_SIZE.y}, Paint::Glow(Shaded(Lerp(TEAL, CREAM, 0.25F)), 0.4F))
         .Place(Toilet, SEAT)
         .Shadow(SEAT + UP * 0.012F, {0.8F, 1})
         .Place(RollHolder, HOLDER);

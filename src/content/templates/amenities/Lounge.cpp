@@ -45,6 +45,7 @@ std::vector<Prop> SofaCorner() {
             {Teacup, TABLE + Vec3(-0.22F, TABLE_HEIGHT, -0.14F)},
             {FloorLamp, {side - 0.35F, 0, back - 0.45F}, 0, {0.3F, 1.8F, 0.3F}},
             {FramedPicture(Motif::Sunset, {1.4F, 0.9F}), {side, 1.9F, 2.7F}, Facing::WEST},
+            {WallClock(4.1F), {3.05F, 2.1F, Chamber::FRONT}, Facing::NORTH},
             {LeafyPlant(IVORY), {side - 0.55F, 0, 0.7F}, 0, {0.5F, 1.2F, 0.5F}, 1.2F}};
 }
 
@@ -52,6 +53,8 @@ std::vector<Prop> MachineSide() {
     const float side = LOUNGE.Side(), back = LOUNGE.Back();
     return {{PottedPalm(BRASS), {0.65F - side, 0, back - 0.65F}, 0, {0.5F, 1.2F, 0.5F}},
             {Aquarium, {0.36F - side, 0, 2.2F}, Facing::EAST, {2, 1.8F, 0.7F}},
+            {Rug({1.5F, 2.6F}, Pattern::Lattice(CORAL, CREAM, 0.3F), WINE), {1.6F - side, 0, 1.75F}},
+            {FramedPicture(Motif::Mountains, {0.7F, 0.9F}), {-3.05F, 1.9F, Chamber::FRONT}, Facing::NORTH},
             {Garland(3), {-side, 2.65F, 2.2F}, Facing::EAST}};
 }
 
@@ -60,6 +63,7 @@ std::vector<Prop> MachineSide() {
 void Lounge(Object& root) {
     const auto [front, inside] = FillSlot(root, LOUNGE);
     AddNameBoard(front, "LOUNGE", {0, 2.62F, -Chamber::FRONT}, 1.4F);
+    AddBladeSign(front, {2.4F, 0, -Chamber::FRONT}, "Icons/Can");
     AddProps(inside, "LoungeSofaCorner", SofaCorner());
     AddProps(inside, "LoungeMachineSide", MachineSide());
     root.Add<LoungeObject>({.vendingMachine = AddVendingMachine(inside, VENDING_MACHINE_ID,

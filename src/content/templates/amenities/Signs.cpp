@@ -2,6 +2,7 @@
 
 #include "content/models/Doors.h"
 #include "content/screens/Kit.h"
+#include "content/screens/Shapes.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/ui/Canvas.h"
 #include "player/interaction/InteractableTouchable.h"
@@ -14,7 +15,9 @@ constexpr float UNITS_PER_METRE = 400;
 constexpr Vec3 PRICE_TAG{0.66F, 0.32F, 0.06F};
 constexpr Vec3 CASH_BOX{0.66F, 0.5F, 0.2F};
 constexpr Vec2 ZONE{1.5F, 1.2F};
-constexpr Color DISPLAY = Color::Hex(0x141C2B);
+constexpr Vec3 BLADE{0, 2.5F, -0.36F};
+constexpr Vec2 BLADE_SIZE{0.46F, 0.4F};
+constexpr int OVER_OUTLINES = 1;
 
 void PriceTag(MeshBuilder& b) {
     b.Plate({0, 0, 0.01F}, PRICE_TAG - FORWARD * 0.02F, 0.08F, BRASS)
@@ -24,7 +27,7 @@ void PriceTag(MeshBuilder& b) {
 void CashBox(MeshBuilder& b) {
     constexpr float FRONT = -CASH_BOX.z / 2;
     b.Box(Vec3(0), CASH_BOX, Shaded(DEEP_LEAF), 0.04F)
-        .Plate({0, 0.085F, FRONT}, {0.58F, 0.23F, 0.01F}, 0.04F, DISPLAY)
+        .Plate({0, 0.085F, FRONT}, {0.58F, 0.23F, 0.01F}, 0.04F, Kit::DISPLAY)
         .Box({0, -0.135F, FRONT}, {0.54F, 0.15F, 0.04F}, BRASS);
 }
 
@@ -77,6 +80,25 @@ void AddNameBoard(Object& parent, const std::string& text, Vec3 position, float 
                  CREAM);
 }
 
+void AddBladeSign(Object& parent, Vec3 wall, std::string_view icon) {
+    const auto bracket = [](MeshBuilder& b) {
+        b.Block(UP * (BLADE_SIZE.y / 2 + 0.01F), {-2 * BLADE.z, 0.03F, 0.03F}, BRASS);
+    };
+    Object& face =
+        AddSignFace(AddModel(parent, "AmenityBlade", bracket, wall + BLADE, Facing::WEST), "Face", Vec3(0), BLADE_SIZE);
+    Kit::Patch(face, "Rim", RectLayout::Fill(), BRASS, 32);
+    Kit::Patch(face, "Ground", RectLayout::Fill(8), TEAL, 24);
+    Kit::Icon(face, "Icon", RectLayout::Fill(18), icon);
+}
+
+void AddBladeAlarm(Object& parent, Vec3 wall, std::string_view icon) {
+    Object& place = AddPoint(parent, "BladeAlarm", wall + BLADE - UP * (BLADE_SIZE.y + 0.02F), Facing::WEST);
+    Object& face = AddSignFace(place, "Face", Vec3(0), Vec2(BLADE_SIZE.y));
+    Kit::Picture(face, "Rim", RectLayout::Fill(), Shapes::Circle(), ALARM);
+    Kit::Picture(face, "Ground", RectLayout::Fill(14), Shapes::Circle(), IVORY);
+    Kit::Icon(face, "Icon", RectLayout::Fill(32), icon);
+}
+
 void AddLockNotice(Object& parent, Vec3 position, std::string_view icon, const std::string& caption) {
     constexpr Vec3 SIZE{0.84F, 0.62F, 0.03F};
     const auto plates = [=](MeshBuilder& b) {
@@ -95,7 +117,9 @@ Object& AddBubbleFace(Object& holder, Vec2 size) {
         floater->SetLocalPosition(UP * 0.05F * std::sin(PI * at.progress));
     };
     holder.Add<AnimationPlayer>({.clip = {.length = 0.9F, .loop = true, .pose = bob}, .playsAutomatically = true});
-    return AddSignFace(*floater, "Face", UP * (size.y / 2 + 0.06F), size);
+    Object& face = AddSignFace(*floater, "Face", UP * (size.y / 2 + 0.06F), size);
+    face.Get<Canvas>()->SetSortingOrder(OVER_OUTLINES);
+    return face;
 }
 
 Object& AddBubbleGround(Object& face, std::string name, Vec2 size) {

@@ -10,7 +10,11 @@ namespace Orvanstead::Content {
 Object& AddSignFace(Object& parent, std::string name, Vec3 position, Vec2 size);
 /// A name in a brass frame, for a wall. It is 0.3 m high.
 void AddNameBoard(Object& parent, const std::string& text, Vec3 position, float width);
-/// A padlock over an icon and a caption.
+/// Juts out from the top of the wall whose foot is `wall`, to be read along the corridor.
+void AddBladeSign(Object& parent, Vec3 wall, std::string_view icon);
+/// A red-rimmed disc that hangs below the blade sign of the same `wall`.
+void AddBladeAlarm(Object& parent, Vec3 wall, std::string_view icon);
+/// A padlock and an icon over a caption.
 void AddLockNotice(Object& parent, Vec3 position, std::string_view icon, const std::string& caption);
 /// A bobbing sign of `size` metres that points down at `position`; gives its face. It is the child of `holder`.
 Object& AddBubbleFace(Object& holder, Vec2 size);
@@ -18,7 +22,8 @@ Object& AddBubbleFace(Object& holder, Vec2 size);
 Object& AddBubbleGround(Object& face, std::string name, Vec2 size);
 
 struct SignPlaces {
-    /// The foot of the wall on which the price tag and the cash box hang, one above the other. They are 0.66 m wide.
+    /// The foot of the wall or post on which the price tag and the cash box hang, one above the other. They are 0.66 m
+    /// wide.
     Vec3 wall;
     /// The middle of the patch of floor on which the amenity is offered.
     Vec3 zone;

@@ -16,14 +16,24 @@ namespace {
 using namespace VendingCabinet;
 using Setup = InteractableVendingmachine::Setup;
 
-constexpr float WALL = 0.45F;
+constexpr Vec3 SIGNPOST{1.09F, 0, FRONT + 0.24F};
 constexpr float CAN_DRAW_DISTANCE = 18;
 
 void Shade(MeshBuilder& b) { b.Shadow(UP * 0.014F, Vec2(SIZE.x, SIZE.z) + 0.5F, 0.4F); }
 
+/// Carries the price tag and the cash box, level with the machine's front, which would hide them on the wall.
+void Signpost(MeshBuilder& b) {
+    b.Cone(FORWARD * 0.03F, 0.24F, 0.06F, 0.08F, BRASS, 12)
+        .Cylinder(FORWARD * 0.03F, 0.035F, 1.96F, Shaded(BRASS), 8)
+        .Sphere({0, 1.98F, 0.03F}, 0.055F, BRASS, 8)
+        .Shadow({0, 0.014F, 0}, Vec2(0.7F));
+}
+
+Mesh CanMesh(int cell) { return Mesh::Shared("DisplayCan" + std::to_string(cell), DisplayCan(cell)); }
+
 /// As many stand in the window as the cell has left.
 void AddCans(Object& machine, int id, int cell) {
-    const Mesh mesh = Mesh::Shared("DisplayCan" + std::to_string(cell), DisplayCan(cell));
+    const Mesh mesh = CanMesh(cell);
     for (int can = 0; can < AmenityInfo::VENDING_MACHINE_ITEM_MAX_CNT; ++can) {
         Object& object = machine.AddChild("Can", CanPlace(cell, can));
         object.Add<MeshRenderer>({.mesh = mesh, .drawDistance = CAN_DRAW_DISTANCE, .outlined = false});
@@ -42,8 +52,9 @@ Label& AddCounter(Object& counters, int cell) {
 }
 
 void AddSoldOutBubble(Object& root, Setup& setup) {
-    constexpr float HEIGHT = 0.52F;
-    Object& bubble = root.AddChild("SoldOut", {0, SIZE.y - 0.04F, FRONT - 0.08F});
+    constexpr float HEIGHT = 0.48F;
+    // Before the header: any higher, and the status bar would hide it from close by.
+    Object& bubble = root.AddChild("SoldOut", {0, HEADER_HEIGHT - 0.2F, FRONT - 0.12F});
     Object& face = AddBubbleFace(bubble, {1.1F, HEIGHT});
     for (const float width : {0.52F, 0.76F, 1.04F})
         setup.soldOutBubbleLayouts.emplace_back(AddBubbleGround(face, "Ground", {width, HEIGHT}));
@@ -52,10 +63,9 @@ void AddSoldOutBubble(Object& root, Setup& setup) {
     Object& row = Kit::Group(face, "Cans", Kit::Inset(0, 14, 0, 58));
     row.Add<HorizontalLayout>({.alignment = Alignment::Center});
     for (int cell = 0; cell < AmenityInfo::CELL_CNT; ++cell) {
-        const Mesh can = Mesh::Shared("DisplayCan" + std::to_string(cell), DisplayCan(cell));
-        Object& slot = Kit::Group(row, "Can", Kit::At(Anchor::Center, Vec2(0), {112, 136}));
-        Kit::Picture(slot, "Picture", Kit::At(Anchor::Center, Vec2(0), Vec2(136)),
-                     Sprite::FromModel(can, {.view = {12, 0, 0}}));
+        Object& slot = Kit::Group(row, "Can", Kit::At(Anchor::Center, Vec2(0), {112, 122}));
+        Kit::Picture(slot, "Picture", Kit::At(Anchor::Center, Vec2(0), Vec2(122)),
+                     Sprite::FromModel(CanMesh(cell), {.view = {12, 0, 0}}));
         setup.soldOutCanIcons.emplace_back(slot);
     }
     bubble.SetActive(false);
@@ -72,7 +82,7 @@ InteractableVendingmachine& AddVendingMachine(Object& parent, int id, Vec3 foot,
 
     Object& usable = root.AddChild("VendingMachine");
     Object& machine = AddModel(usable, "VendingCabinet", Empty);
-    AddLettering(machine, "DRINKS", {0, HEADER_HEIGHT, FRONT - 0.045F}, 0, {0.84F, 0.22F}, NAVY);
+    Object& title = AddLettering(machine, "DRINKS", {0, HEADER_HEIGHT, FRONT - 0.045F}, 0, {0.84F, 0.22F}, NAVY);
     Object& locked = AddModel(root, "WrappedMachine", Wrapped);
     AddLockNotice(locked, {0, 1.42F, FRONT - 0.07F}, "Icons/Can", "Drinks");
 
@@ -83,8 +93,7 @@ InteractableVendingmachine& AddVendingMachine(Object& parent, int id, Vec3 foot,
         .machine = machine,
         .lockedMachine = locked,
         .signs = AddAmenitySigns(
-            root,
-            {.wall = {1.08F, 0, WALL}, .zone = {0, 0, -1.2F}, .incomeGuide = EGuideMessage::VendingMachine_GetMoney}),
+            root, {.wall = SIGNPOST, .zone = {0, 0, -1.6F}, .incomeGuide = EGuideMessage::VendingMachine_GetMoney}),
         .cellCntObj = root.AddChild("Counters"),
         .guestLines = {AddPoint(root, "GuestLine", {-0.45F, 0, FRONT - 0.65F}),
                        AddPoint(root, "GuestLine", {-0.85F, 0, -1.95F}, 15),
@@ -96,6 +105,8 @@ InteractableVendingmachine& AddVendingMachine(Object& parent, int id, Vec3 foot,
         setup.TMP_AvailableCells.emplace_back(AddCounter(*setup.cellCntObj, cell));
     }
     AddSoldOutBubble(root, setup);
+    title.Add<DrawGate>({.isOpen = [bubble = setup.soldOutObj](Vec3) { return !bubble->IsActiveSelf(); }});
+    AddObstacle(AddModel(*setup.cellCntObj, "Signpost", Signpost, SIGNPOST), {0, 1, 0.05F}, {0.3F, 2, 0.1F});
     return usable.Add<InteractableVendingmachine>(std::move(setup));
 }
 
