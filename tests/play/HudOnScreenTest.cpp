@@ -13,35 +13,21 @@
 #include "state/Main.h"
 #include "state/popups/PopupManager.h"
 #include "state/tutorial/TutorialManager.h"
+#include "support/OnScreen.h"
 #include "support/SavedGame.h"
 
 namespace Orvanstead::Drive {
 namespace {
 
-void WaitForHotel(Driver& driver) {
-    ASSERT_TRUE(driver.WaitUntil(10, [] { return Main::Instance() && Main::Instance()->IsInitialized(); }));
-    driver.Wait(4);
-}
-
-Rect OnScreen(const Object& object) {
-    const auto rect = object.Get<RectTransform>();
-    return {Vec2(rect->WorldPoint(Anchor::BottomLeft)), Vec2(rect->WorldPoint(Anchor::TopRight))};
-}
+using Testing::OnScreen;
+using Testing::WaitForHotel;
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
 /// The HUD's shown labels and buttons.
-std::vector<Sight::Shown> InHud(std::vector<Sight::Shown> things) {
-    std::erase_if(things, [](const Sight::Shown& thing) {
-        for (Ref<Object> above = thing.object; above; above = above->Parent()) {
-            if (above->Name() == "Hud") return false;
-        }
-        return true;
-    });
-    return things;
-}
+std::vector<Sight::Shown> InHud(std::vector<Sight::Shown> things) { return Testing::Inside("Hud", std::move(things)); }
 
 void ExpectApartAndOnScreen(const std::vector<Sight::Shown>& things) {
     const Rect screen{Vec2(0), Screen::Size()};

@@ -43,7 +43,7 @@ Label& AddBalance(Object& panel) {
 
 /// The button works from the start, and begins to beckon once the balance has been counted.
 Button& AddConfirm(Object& panel, Animator& animator) {
-    const RectLayout place{Anchor::Bottom, Anchor::Bottom, Anchor::Center, {0, RIM + 42}, {300, 84}};
+    const RectLayout place{Anchor::Bottom, Anchor::Bottom, Anchor::Center, {0, RIM + 42}, {256, 84}};
     Button& button = Kit::PushButton(panel, "BTN_Confirm", place,
                                      {.color = Kit::BUY, .text = "Next day", .icon = "Icons/Sun", .textSize = 36})
                          .button;

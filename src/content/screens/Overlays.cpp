@@ -24,12 +24,16 @@ void PopupLayer(Object& root) {
 
 void Toast(Object& root) {
     Canvas& canvas = Canvas::OnScreen(root);
-    // It rises from here, and stays between the guide below and the mini notice above.
-    Object& align = Kit::Group(root, "_rtfAlign", Kit::At(Anchor::Center, {0, 10}, {0, 0}));
-    Image& background = Kit::Patch(align, "_itemView", Kit::At(Anchor::Center, {0, 0}, {600, 80}), Palette::NAVY, 28);
+    // It rises from here, and stands above the desk monitor and the mini notice.
+    Object& align = Kit::Group(root, "_rtfAlign", Kit::At(Anchor::Center, {0, 176}, {0, 0}));
+    Image& background = Kit::Patch(align, "_itemView", Kit::At(Anchor::Center, {0, 0}, {600, 80}), Palette::NAVY, 17);
     Object& item = background.GetObject();
     Label& message =
         Kit::Group(item, "_tmpMessage").Add<Label>({.fontSize = 28, .color = Palette::CREAM, .wrap = false});
+    Object& rim = Kit::Group(item, "Rim");
+    rim.Add<LayoutElement>({.isIgnored = true});
+    rim.Add<Image>(
+        {.sprite = Shapes::RoundedOutline(), .color = Palette::BRASS, .borderScale = 0.7F, .raycastTarget = false});
     item.Add<HorizontalLayout>(
         {.padding = {28, 28, 20, 20}, .childWidth = ChildSize::Preferred, .childHeight = ChildSize::Preferred});
     item.Add<ContentSizeFitter>({.width = true, .height = true});

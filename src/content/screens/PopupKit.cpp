@@ -22,6 +22,23 @@ AppearAnim_Animator Appear(const PopupParts& popup, const Action<float>& moveBod
     return AppearAnim_Animator({animator, PARAMETER, APPEAR_SECONDS, APPEAR_SECONDS});
 }
 
+/// A bar along the right edge that shows which part of the list is in view, unless all of it is.
+void AddScrollMark(ScrollView& view) {
+    constexpr float WIDTH = 6;
+    const RectLayout edge{Anchor::BottomRight, Anchor::TopRight, Anchor::Right, {-2, 0}, {WIDTH, -32}};
+    Object& track = Group(view.GetObject(), "ScrollTrack", edge);
+    const Ref<Image> mark = Patch(track, "Mark", RectLayout::Fill(), Palette::WALNUT.WithAlpha(0.6F), WIDTH / 2);
+    const auto follow = [mark, content = view.Content(), viewport = view.Viewport()] {
+        const float length = std::max(content->Size().y, 1.0F);
+        const float top = 1 - content->AnchoredPosition().y / length;
+        mark->SetEnabled(length > viewport->Size().y);
+        mark->RectTransform().SetAnchors({0, Clamp01(top - viewport->Size().y / length)}, {1, Clamp01(top)});
+    };
+    view.OnValueChanged.Add(mark, [follow](Vec2) { follow(); });
+    view.Content()->OnResized.Add(mark, follow);
+    view.Viewport()->OnResized.Add(mark, follow);
+}
+
 }
 
 PopupParts Popup(Object& root, const PopupOptions& options) {
@@ -55,7 +72,10 @@ ScrollView& ScrollingGrid(Object& parent, const RectLayout& layout, Vec2 cellSiz
     Object& content = Group(viewport, "Content", Row(0, 0));
     content.Add<GridLayout>({.cellSize = cellSize, .spacing = Vec2(gap), .padding = {0, 0, gap, gap}});
     content.Add<ContentSizeFitter>({.height = true});
-    return list.Add<ScrollView>({.content = content.Get<RectTransform>(), .viewport = viewport.Get<RectTransform>()});
+    auto& view =
+        list.Add<ScrollView>({.content = content.Get<RectTransform>(), .viewport = viewport.Get<RectTransform>()});
+    AddScrollMark(view);
+    return view;
 }
 
 AppearAnim_Animator PopIn(const PopupParts& popup) {

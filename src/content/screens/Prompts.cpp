@@ -1,6 +1,7 @@
 #include "content/screens/Prompts.h"
 
 #include "content/screens/PopupKit.h"
+#include "content/screens/desk/Cashier.h"
 #include "interface/popups/exit/PopupBehaviour_ExitInteraction.h"
 #include "interface/popups/frontdeskpage/PopupBehaviour_FrontDeskPage.h"
 #include "interface/popups/guide/PopupBehaviour_GuideInteraction.h"
@@ -11,8 +12,7 @@
 namespace Orvanstead::Content {
 namespace {
 
-/// On a tall screen the cashier panel takes the bottom.
-constexpr float ABOVE_CASHIER = 476;
+constexpr float ABOVE_CASHIER = CASHIER_TOP + 8;
 
 /// A pill under the centre mark, as wide as its text.
 void Guide(Object& root) {
@@ -42,8 +42,8 @@ void Exit(Object& root) {
     const auto popup = Kit::Popup(root, {.blind = false});
     const auto leave = Kit::PushButton(popup.body, "_btnClose", Kit::At(Anchor::BottomLeft, {0, 0}, SIZE),
                                        {.color = Kit::CLOSE, .text = "Leave", .icon = "Icons/Back", .radius = 24});
-    Kit::ByShape(leave.button.GetObject(), Kit::At(Anchor::BottomLeft, Vec2(Kit::MARGIN), SIZE),
-                 Kit::At(Anchor::BottomLeft, {Kit::MARGIN, ABOVE_CASHIER}, SIZE));
+    ByCashierShape(leave.button.GetObject(), Kit::At(Anchor::BottomLeft, Vec2(Kit::MARGIN), SIZE),
+                   Kit::At(Anchor::BottomLeft, {Kit::MARGIN, ABOVE_CASHIER}, SIZE));
     root.Add<PopupBehaviour_ExitInteraction>({
         .frame = popup.frame,
         .appearAnim = Kit::SlideIn(popup, {-80, 0}),
@@ -55,8 +55,8 @@ void FrontDeskPage(Object& root) {
     constexpr Vec2 KEY{88, 80};
     constexpr Vec2 PAIR{2 * KEY.x + 12, KEY.y};
     const auto popup = Kit::Popup(root, {.blind = false});
-    Object& pair = Kit::ByShape(Kit::Group(popup.body, "Pages"), Kit::At(Anchor::Bottom, {0, Kit::MARGIN}, PAIR),
-                                Kit::At(Anchor::BottomRight, {-Kit::MARGIN, ABOVE_CASHIER}, PAIR));
+    Object& pair = ByCashierShape(Kit::Group(popup.body, "Pages"), Kit::At(Anchor::Bottom, {0, Kit::MARGIN}, PAIR),
+                                  Kit::At(Anchor::BottomRight, {-Kit::MARGIN, ABOVE_CASHIER}, PAIR));
     const auto key = [&](std::string name, Vec2 side) {
         return Kit::PushButton(pair, std::move(name), Kit::At(side, {0, 0}, KEY), {.icon = "Icons/Back"});
     };

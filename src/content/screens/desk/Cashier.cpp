@@ -10,13 +10,14 @@ namespace Orvanstead::Content {
 namespace {
 
 constexpr float EDGE = 12;
-constexpr Vec2 UPRIGHT{376, 680};
-constexpr Vec2 ON_ITS_SIDE{696, 404};
+constexpr Vec2 UPRIGHT{356, 696};
+constexpr Vec2 ON_ITS_SIDE{696, CASHIER_TOP - EDGE};
 
 void Cashier(Object& root) {
     const auto popup = Kit::Popup(root, {.blind = false});
-    Object& frame = Kit::ByShape(Kit::Group(popup.body, "Frame"), Kit::At(Anchor::Right, {-EDGE, 0}, UPRIGHT),
-                                 Kit::At(Anchor::Bottom, {0, EDGE}, ON_ITS_SIDE));
+    Object& frame =
+        ByCashierShape(Kit::Group(popup.body, "Frame"), Kit::At(Anchor::BottomRight, {-EDGE, EDGE}, UPRIGHT),
+                       Kit::At(Anchor::Bottom, {0, EDGE}, ON_ITS_SIDE));
     Object& roomList = Kit::Group(frame, "RoomNumber");
     std::vector<Ref<CashierCounter>> counters{CashierPanels::RoomList(roomList),
                                               CashierPanels::Till(Kit::Group(frame, "CashPanel")),
@@ -30,6 +31,11 @@ void Cashier(Object& root) {
     });
 }
 
+}
+
+Object& ByCashierShape(Object& object, const RectLayout& wide, const RectLayout& tall) {
+    constexpr float TALL_UP_TO = 0.68F;
+    return Kit::ByShape(object, [wide, tall](float aspect) { return aspect > TALL_UP_TO ? wide : tall; });
 }
 
 void RegisterCashier() { Templates::Register("UI/Popups/PopupCashierCounter", Cashier); }

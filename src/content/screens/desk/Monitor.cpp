@@ -19,7 +19,6 @@ constexpr float HEADER = 40;
 constexpr float PADDING = 8;
 constexpr Color WHITE = Color::White();
 constexpr Color CAPTION = Color::Hex(0xB9C6DC);
-constexpr Color STRIPE = Palette::NAVY;
 
 Object& AddHeader(Object& frame, Color color) {
     Object& header = Kit::Group(frame, "Header", Kit::Row(0, HEADER));
@@ -54,7 +53,7 @@ Unit_CounterRoom& AddCell(Object& grid, int index) {
     constexpr Vec2 CELLS{COLUMNS, 2};
     const Vec2 corner(index % COLUMNS, 1 - index / COLUMNS);
     const RectLayout place = RectLayout::Between(corner / CELLS, (corner + 1.0F) / CELLS, Vec2(2), Vec2(2));
-    Kit::Patch(grid, "Vacancy", place, STRIPE, 12);
+    Kit::Patch(grid, "Vacancy", place, Kit::DISPLAY, 12);
     Object& cell = Kit::Group(grid, "Unit_CounterRoom", place);
 
     Unit_CounterRoom::Setup widgets;
@@ -89,7 +88,7 @@ struct Line {
 Label& AddCashLine(Object& block, int index, const Line& line) {
     constexpr float HEIGHT = 49;
     const RectLayout place = Kit::Row(static_cast<float>(index) * HEIGHT, HEIGHT - 3);
-    Object& row = Kit::Patch(block, line.caption, place, index < 2 ? Color::Clear() : STRIPE, 10).GetObject();
+    Object& row = Kit::Patch(block, line.caption, place, index < 2 ? Color::Clear() : Kit::DISPLAY, 10).GetObject();
     Kit::Icon(row, "Icon", At(Anchor::Left, {4, 0}, Vec2(30)), line.icon);
     Kit::Text(row, "Caption", At(Anchor::Left, {40, 0}, {104, 30}), line.caption, {22, CAPTION, Alignment::Left});
     return Kit::Readout(row, line.name, Kit::Inset(144, 0, 6, 0), 36);
@@ -99,7 +98,7 @@ Label& AddCashLine(Object& block, int index, const Line& line) {
 Label& AddCardLine(Object& block, int index, const Line& line) {
     constexpr float HEIGHT = 98;
     const RectLayout place = Kit::Row(static_cast<float>(index) * HEIGHT + 2, HEIGHT - 5);
-    Object& row = Kit::Patch(block, line.caption, place, STRIPE, 10).GetObject();
+    Object& row = Kit::Patch(block, line.caption, place, Kit::DISPLAY, 10).GetObject();
     Kit::Text(row, "Caption", Kit::Row(3, 28, 10), line.caption, {22, CAPTION, Alignment::Left});
     Kit::Icon(row, "Icon", At(Anchor::BottomLeft, {8, 10}, Vec2(44)), line.icon);
     return Kit::Readout(row, line.name, Kit::Inset(60, 2, 10, 26), 52);
@@ -146,7 +145,7 @@ void AddSuccess(Object& screen, FrontDeskCounter::Setup& setup) {
     setup.TMP_SuccessTotalPrice =
         Kit::Text(layout, "TMP_SuccessTotalPrice", Kit::Row(134, 48, PADDING), "", {36, Palette::BRASS});
 
-    Object& stay = Kit::Patch(layout, "Stay", At(Anchor::Bottom, {0, 12}, {216, 72}), STRIPE, 12).GetObject();
+    Object& stay = Kit::Patch(layout, "Stay", At(Anchor::Bottom, {0, 12}, {216, 72}), Kit::DISPLAY, 12).GetObject();
     Kit::Icon(stay, "Guests", At(Anchor::Left, {14, 15}, Vec2(28)), "Icons/Guest");
     Kit::Icon(stay, "Length", At(Anchor::Left, {14, -15}, Vec2(28)), "Icons/Clock");
     setup.TMP_StayInfo = Kit::Text(stay, "TMP_StayInfo", Kit::Inset(52, 0, 4, 0), "", {25, WHITE, Alignment::Left});
@@ -160,7 +159,7 @@ void BuildMonitor(SceneParts& parts) {
     constexpr float UNITS_PER_METRE = WIDTH / SceneParts::MONITOR_SIZE.x;
     Object& screen = parts.monitorMount->AddChild("FrontDeskCounter");
     Canvas::InWorld(screen, SceneParts::MONITOR_SIZE * UNITS_PER_METRE, UNITS_PER_METRE);
-    screen.Add<Image>({.color = Kit::DISPLAY});
+    screen.Add<Image>({.color = Palette::NAVY});
 
     FrontDeskCounter::Setup setup;
     Object& process = Kit::Group(screen, "GO_LayoutProcess");

@@ -1,5 +1,6 @@
 #include "content/screens/PopupKit.h"
 #include "content/screens/Shapes.h"
+#include "content/screens/desk/Cashier.h"
 #include "content/screens/desk/CashierPanels.h"
 #include "content/templates/Money.h"
 #include "interface/popups/cashier/CashierCounter_Card.h"
@@ -30,7 +31,7 @@ struct KeyGrid {
     Vec2 tallCount;
 
     Object& Slot(const Cells& wide, const Cells& tall) const {
-        return Kit::ByShape(Kit::Group(area, "Slot"), Place(wide, wideCount), Place(tall, tallCount));
+        return ByCashierShape(Kit::Group(area, "Slot"), Place(wide, wideCount), Place(tall, tallCount));
     }
 
     Button& Key(std::string name, const Cells& wide, const Cells& tall, const Kit::ButtonLook& look) const {
@@ -48,10 +49,10 @@ struct KeyGrid {
 Label& AddDisplay(Object& panel, Object& keys, std::string_view icon) {
     constexpr float RIM = PADDING - HALF_GAP;
     Object& display = Kit::Patch(panel, "Display", RectLayout::Fill(), Kit::DISPLAY, 18).GetObject();
-    Kit::ByShape(display, Kit::Row(Kit::TITLE_BAND + RIM, DISPLAY_HEIGHT, PADDING),
-                 At(Anchor::TopRight, {-90, -12}, {320, 66}));
-    Kit::ByShape(keys, Kit::Inset(RIM, RIM, RIM, Kit::TITLE_BAND + DISPLAY_HEIGHT + RIM + 6),
-                 Kit::Inset(RIM, RIM, RIM, Kit::TITLE_BAND + RIM));
+    ByCashierShape(display, Kit::Row(Kit::TITLE_BAND + RIM, DISPLAY_HEIGHT, PADDING),
+                   At(Anchor::TopRight, {-90, -12}, {320, 66}));
+    ByCashierShape(keys, Kit::Inset(RIM, RIM, RIM, Kit::TITLE_BAND + DISPLAY_HEIGHT + RIM + 6),
+                   Kit::Inset(RIM, RIM, RIM, Kit::TITLE_BAND + RIM));
     Kit::Icon(display, "Icon", At(Anchor::Left, {14, 0}, Vec2(42)), icon);
     return Kit::Readout(display, "_inputDisplay", Kit::Inset(66, 0, 16, 0), 46);
 }
@@ -92,7 +93,7 @@ CashierCounter& Till(Object& panel) {
     const KeyGrid grid{Kit::Group(panel, "Keys"), {4, MONEY_KINDS + 1}, {MONEY_KINDS, 3}};
     return panel.Add<CashierCounter_Cash>({
         .canvasGroup = panel.Add<GroupFader>(),
-        .btnOK = grid.Key("_btnOK", {2, 5, 2}, {2, 2, 3}, Confirming()),
+        .btnOK = grid.Key("_btnOK", {2.2F, 5, 1.8F}, {2, 2, 3}, Confirming()),
         .inputDisplay = AddDisplay(panel, grid.area, "Icons/Hand"),
         .btnDollar50 = AddBill(grid, 0, 50, Dollar50),
         .btnDollar20 = AddBill(grid, 1, 20, Dollar20),
@@ -104,8 +105,8 @@ CashierCounter& Till(Object& panel) {
         .btnCent10 = AddCoin(grid, 2, 10, Cent10),
         .btnCent5 = AddCoin(grid, 3, 5, Cent5),
         .btnCent1 = AddCoin(grid, 4, 1, Cent1),
-        .btnUndo = grid.Key("_btnUndo", {1, 5}, {1, 2}, {.icon = "Icons/Undo"}),
-        .btnReset = grid.Key("_btnReset", {0, 5}, {0, 2}, {.text = "Clear", .textSize = 26}),
+        .btnUndo = grid.Key("_btnUndo", {1.2F, 5}, {1, 2}, {.icon = "Icons/Undo"}),
+        .btnReset = grid.Key("_btnReset", {0, 5, 1.2F}, {0, 2}, {.text = "Clear", .textSize = 26}),
     });
 }
 

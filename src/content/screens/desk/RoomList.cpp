@@ -10,16 +10,16 @@ namespace {
 
 using Kit::At;
 
-constexpr Vec2 ROW_SIZE{322, 92};
-constexpr float DETAIL_WIDTH = 144;
-constexpr float NUMBER_LEFT = 68;
+constexpr Vec2 ROW_SIZE{308, 92};
+constexpr float DETAIL_WIDTH = 140;
+constexpr float NUMBER_LEFT = 64;
 constexpr Color WHITE = Color::White();
 
 Image& AddState(Object& parent, std::string name, const RoomLooks::Look& look) {
     Image& cover = Kit::KeyCover(parent, std::move(name), look.color);
     Object& face = Kit::Face(cover.GetObject());
     Kit::Icon(face, "Icon", At(Anchor::Left, {10, 0}, Vec2(50)), look.icon);
-    Kit::Text(face, "Caption", At(Anchor::BottomLeft, {NUMBER_LEFT, 8}, {100, 26}), look.caption,
+    Kit::Text(face, "Caption", At(Anchor::BottomLeft, {NUMBER_LEFT, 8}, {94, 26}), look.caption,
               {Kit::SMALLEST_TEXT, WHITE, Alignment::Left});
     return cover;
 }
@@ -49,7 +49,7 @@ void RoomRow(Object& root) {
     widgets.TMP_ExpandPrice = AddDetail(*widgets.IMG_Locked_Unlockable, "TMP_ExpandPrice", "Icons/Coin");
     widgets.IMG_Locked = AddState(row, "IMG_Locked", RoomLooks::LOCKED);
     widgets.TMP_UnlockConditionLevel = AddDetail(*widgets.IMG_Locked, "TMP_UnlockConditionLevel", "Icons/Star");
-    widgets.TMP_RoomID = Kit::Text(row, "TMP_RoomID", At(Anchor::TopLeft, {NUMBER_LEFT, -5}, {96, 50}), "",
+    widgets.TMP_RoomID = Kit::Text(row, "TMP_RoomID", At(Anchor::TopLeft, {NUMBER_LEFT, -5}, {92, 50}), "",
                                    {40, WHITE, Alignment::Left, {.shadow = Palette::NAVY.WithAlpha(0.45F)}});
     root.Add<Unit_RoomNumber>({.widgets = std::move(widgets), .BTN_Self = button});
 }

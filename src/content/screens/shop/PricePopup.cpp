@@ -63,7 +63,7 @@ void AddSetButton(Object& panel, Setup& setup) {
     setup.BTN_SetPrice =
         Kit::PushButton(panel, "BTN_SetPrice", At(Anchor::Bottom, {0, RIM}, {340, 86}), {.color = Kit::BUY});
     Object& button = setup.BTN_SetPrice->GetObject();
-    setup.GO_BTNNotAvailable = Kit::KeyCover(button, "GO_BTNNotAvailable", Kit::CANNOT).GetObject();
+    setup.GO_BTNNotAvailable = Kit::KeyCover(button, "GO_BTNNotAvailable", REFUSING).GetObject();
     Kit::Icon(*setup.GO_BTNNotAvailable, "Warning", At(Anchor::TopRight, {10, 12}, Vec2(34)), "Icons/Warning");
 
     Object& face = Kit::Face(button);

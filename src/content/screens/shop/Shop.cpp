@@ -13,7 +13,7 @@ namespace {
 using Kit::At;
 
 constexpr float PADDING = 14;
-constexpr Vec2 CARD_SIZE{254, 318};
+constexpr Vec2 CARD_SIZE{252, 318};
 constexpr Vec2 TAB_SIZE{108, 120};
 
 void ListedCard(Object& root) {

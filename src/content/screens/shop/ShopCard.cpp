@@ -10,7 +10,6 @@ using Kit::At;
 
 constexpr float BUTTON_HEIGHT = 78;
 constexpr Color WHITE = Color::White();
-constexpr Color REFUSING = Kit::CANNOT.Shaded(0.82F);
 
 Image& AddPicture(Object& showcase, std::string name, const Sprite& sprite) {
     return Kit::Picture(showcase, std::move(name), RectLayout::Fill(6), sprite);
@@ -63,7 +62,7 @@ void AddButton(Object& body, UpgradeCardWidgets& widgets) {
     widgets.TMP_UpgradePrice = AddLegend(*widgets.GO_UpgradeLevel, "TMP_UpgradePrice", "Icons/Coin", 32);
     widgets.GO_Locked = Kit::KeyCover(button, "GO_Locked", REFUSING).GetObject();
     widgets.TMP_UnlockConditionLevel = AddLegend(*widgets.GO_Locked, "TMP_UnlockConditionLevel", "Icons/Lock", 28);
-    widgets.GO_Max = Kit::KeyCover(button, "GO_Max", Palette::NAVY.Shaded(1.7F)).GetObject();
+    widgets.GO_Max = Kit::KeyCover(button, "GO_Max", REFUSING).GetObject();
     AddLegend(*widgets.GO_Max, "Text", "Icons/Sparkle", 32).SetText("MAX");
 }
 

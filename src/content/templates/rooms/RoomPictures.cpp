@@ -10,7 +10,8 @@ namespace {
 
 using namespace RoomPlan;
 
-constexpr int PICTURE_SIZE = 384;
+constexpr int PICTURE_WIDTH = 512;
+constexpr int PICTURE_HEIGHT = 384;
 
 /// The room as a doll's house: two walls and the floor, with their cut edges.
 void CutAway(MeshBuilder& b, const RoomStyle& style) {
@@ -40,7 +41,7 @@ void RegisterRoomPictures() {
             Sprite::Register("Pictures/" + name + std::to_string(level), sprite);
         };
         const auto picture = [](const Mesh& model, Vec3 view) {
-            return Sprite::FromModel(model, {.view = view, .width = PICTURE_SIZE, .height = PICTURE_SIZE});
+            return Sprite::FromModel(model, {.view = view, .width = PICTURE_WIDTH, .height = PICTURE_HEIGHT});
         };
         const Mesh room([level](MeshBuilder& b) { CutAway(b, StyleOfRoom(level)); });
         const Sprite corner = picture(room, {30, -42, 0});

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "content/screens/Kit.h"
+#include "drive/Aiming.h"
+#include "platform/render/Camera.h"
+#include "platform/system/Screen.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/ScrollView.h"
+#include "state/facades/Facade_GameProgress.h"
+#include "state/facades/Facade_Inventory.h"
+#include "support/OnScreen.h"
+#include "support/SavedGame.h"
+
+namespace Orvanstead::Drive {
+namespace {
+
+using Testing::OnScreen;
+
+constexpr std::pair<int, int> SHAPES[] = {{720, 1280}, {768, 1024}, {800, 800}, {2340, 1080}, {1280, 720}};
+
+/// Rooms at each level, dirty and for sale, with the longest prices.
+void SaveHotel(int minute) {
+    Testing::WriteSave(Testing::PROGRESS_FILE,
+                       "{level:3,room_max:105,first_tutorial:-1,game_day:128,game_minute:" + std::to_string(minute) +
+                           ",day_income:{128:98765.5},room_state:{101:0,102:1,103:0,104:0,105:0},"
+                           "room_level:{101:1,102:2,103:3},room_price:{101:10,102:40,103:80}}");
+    Testing::WriteSave(Testing::INVENTORY_FILE, "{money:95,energy:3}");
+}
+
+void InEveryShape(Driver& driver, const std::function<void()>& check) {
+    driver.Wait(0.5);
+    for (const auto& [width, height] : SHAPES) {
+        SCOPED_TRACE(width);
+        Screen::SetSize(width, height);
+        driver.Step(2);
+        check();
+    }
+}
+
+void ExpectUsable(std::string_view popup) {
+    const auto roots = Sight::FindByClass(popup);
+    ASSERT_EQ(roots.size(), 1U) << popup;
+    for (const auto& text : Testing::Inside(roots[0]->Name(), Sight::Texts()))
+        EXPECT_TRUE(text.object->Get<Label>()->Fits()) << text.name << ": " << text.text;
+
+    const Rect screen{Vec2(0), Screen::Size()};
+    for (const auto& button : Testing::Inside(roots[0]->Name(), Sight::Buttons())) {
+        const Vec2 size = button.object->Get<RectTransform>()->Size();
+        EXPECT_GE(std::min(size.x, size.y), Content::Kit::SMALLEST_TARGET) << button.name;
+        if (button.name.ends_with("Blind") || button.object->GetInParent<ScrollView>()) continue;
+        const Rect rect = OnScreen(*button.object);
+        EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.max)) << button.name;
+        EXPECT_EQ(EventSystem::PressTargetAt(Sight::CentreOf(*button.object)), button.object) << button.name;
+    }
+}
+
+void ExpectFiguresInView() {
+    const auto labels = Testing::Inside("_framePurchase", Sight::Texts());
+    ASSERT_FALSE(labels.empty());
+    for (const auto& label : labels) {
+        EXPECT_TRUE(label.object->Get<Label>()->Fits()) << label.text;
+        if (!label.text.starts_with('$')) continue;
+        const Vec2 end(
+            Camera::Main()->WorldToScreenPoint(label.object->Get<RectTransform>()->WorldPoint(Anchor::Right)));
+        EXPECT_FALSE(EventSystem::IsOver(end, Layer::UI)) << label.name;
+    }
+}
+
+Ref<Object> FindNamed(std::string_view className, std::initializer_list<std::string_view> names) {
+    for (const auto& object : Sight::FindByClass(className)) {
+        if (std::ranges::count(names, object->Name()) > 0) return object;
+    }
+    return {};
+}
+
+TEST(PopupsOnScreen, CashierFitsEveryShapeAndLeavesTheMonitorsFiguresInView) {
+    SaveHotel(600);
+    Driver driver;
+    Testing::WaitForHotel(driver);
+    Use(driver, Sight::FindByClass("InteractableTeleportable").at(0));
+    driver.WaitForText(60, "Stay");
+    InEveryShape(driver, [] { ExpectUsable("PopupBehaviour_CashierCounter"); });
+
+    driver.Press("BTN_Self", "103");
+    driver.Wait(3);
+    Use(driver, FindNamed("InteractableBase", {"Card", "Money"}));
+    InEveryShape(driver, [] {
+        ExpectUsable("PopupBehaviour_CashierCounter");
+        ExpectFiguresInView();
+    });
+}
+
+TEST(PopupsOnScreen, ShopPriceAndSummaryFitEveryShapeAndTakeEffect) {
+    SaveHotel(1320);
+    Driver driver;
+    Testing::WaitForHotel(driver);
+    driver.Press("BTN_Shop");
+    for (const char* tab : {"_btnLeftFacility", "_btnLeftRoom"}) {
+        driver.Wait(0.5);
+        driver.Press(tab);
+        InEveryShape(driver, [] { ExpectUsable("PopupBehaviour_HotelShop"); });
+    }
+    // The last card, which has to be scrolled to.
+    driver.Press("BTN_Purchase", "$90.00");
+    driver.Wait(6);
+    EXPECT_EQ(Facade_GameProgress::GetRoomState(106), ERoomState::Clean);
+    EXPECT_FLOAT_EQ(Facade_Inventory::Money(), 5);
+
+    Use(driver, FindNamed("InteractableTouchable", {"Expandable"}));
+    InEveryShape(driver, [] { ExpectUsable("PopupBehaviour_ExpandRoom"); });
+    driver.Press("_btnClose");
+    driver.Wait(1);
+
+    Use(driver, FindNamed("InteractableTouchable", {"PriceTag"}));
+    InEveryShape(driver, [] { ExpectUsable("PopupBehaviour_UpgradeRoomPrice"); });
+    driver.Press("BTN_PricePlus");
+    driver.Press("BTN_SetPrice");
+    driver.Wait(2);
+    EXPECT_FLOAT_EQ(Facade_GameProgress::GetRoomPrice(101), 10.5F);
+
+    driver.Press("BTN_EndDay");
+    driver.Wait(4);
+    InEveryShape(driver, [] { ExpectUsable("PopupBehaviour_DaySummary"); });
+    driver.Press("BTN_Confirm");
+    driver.WaitForText(10, "Day 129");
+    EXPECT_EQ(driver.ReadStats().errors, 0);
+}
+
+}
+}
