@@ -57,12 +57,14 @@ void AddDeskTop(Object& place) {
 }
 
 InteractableTeleportable& AddCounter(Object& place) {
-    Object& counter = AddModel(place, "Counter", ReceptionDesk(DESK_SIZE));
-    Collider& body = AddObstacle(counter, UP * (DESK_SIZE.y / 2), DESK_SIZE);
+    // The takings fly to the money counter from this object's place, so it stands on the desk's top.
+    Object& counter = place.AddChild("Counter", UP * DESK_SIZE.y);
+    AddModel(counter, "ReceptionDesk", ReceptionDesk(DESK_SIZE), -UP * DESK_SIZE.y);
+    Collider& body = AddObstacle(counter, -UP * (DESK_SIZE.y / 2), DESK_SIZE);
     // A level gaze finds the desk too, except in the middle, where guests hold out their money.
     for (const float x : {-1.35F, 1.3F})
         counter.Add<Collider>(
-            {.shape = Shape::Box({1.3F, 0.75F, 0.5F}), .center = {x, 1.3F, 0}, .role = ColliderRole::Target});
+            {.shape = Shape::Box({1.3F, 0.75F, 0.5F}), .center = {x, 0.38F, 0}, .role = ColliderRole::Target});
     return counter.Add<InteractableTeleportable>({
         .base = Focusable(body, EGuideMessage::CounterDesk_RoomNumber),
         .interactionPoint = place.AddChild("InteractionPoint", CLERK, CLERK_GAZE),

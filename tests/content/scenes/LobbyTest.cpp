@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/screens/desk/Cashier.h"
 #include "content/scenes/Forecourt.h"
 #include "content/scenes/FrontDesk.h"
 #include "content/scenes/Lobby.h"
@@ -135,7 +136,7 @@ TEST_F(LobbyTest, TheDeskShowsGuestMonitorAndChangeBesideTheCashierPanel) {
 
     const struct {
         Vec2 screen, freeFrom, freeTo;
-    } shapes[] = {{{1280, 720}, {0, 0}, {880, 720}}, {{720, 1280}, {0, 470}, {720, 1280}}};
+    } shapes[] = {{{1280, 720}, {0, 0}, {880, 720}}, {{720, 1280}, {0, CASHIER_TOP}, {720, 1280}}};
     for (const auto& [screen, from, to] : shapes) {
         for (size_t i = 0; i < points.size(); ++i) {
             const Vec2 pixel = camera.ViewFor(screen).Project(points[i]);
