@@ -103,9 +103,9 @@ void PaperRoll(MeshBuilder& b) {
 
 void PaperBasket(MeshBuilder& b) {
     b.Box(UP * (BASKET_SIZE.y / 2), BASKET_SIZE, TEAL)
-        .Floor(UP * (BASKET_SIZE.y + 0.001F), Vec2(BASKET_SIZE.x - 0.04F), TEAL.Shaded(0.6F));
+        .Floor(UP * (BASKET_SIZE.y + 0.001F), Vec2(BASKET_SIZE.x, BASKET_SIZE.z) - 0.03F, TEAL.Shaded(0.6F));
 }
 
-Vec3 PlaceInBasket(int roll) { return {roll % 2 == 0 ? -0.063F : 0.063F, 0.02F, roll < 2 ? 0.063F : -0.063F}; }
+Vec3 PlaceInBasket(int roll) { return {roll % 2 == 0 ? -0.063F : 0.063F, 0.02F, roll < 2 ? 0.061F : -0.061F}; }
 
 }

@@ -20,7 +20,7 @@ inline constexpr float CAN_RADIUS = 0.042F;
 inline constexpr Vec3 CAN_BOX_SIZE{0.3F, 0.1F, 0.21F};
 inline constexpr float ROLL_HEIGHT = 0.12F;
 inline constexpr float ROLL_RADIUS = 0.06F;
-inline constexpr Vec3 BASKET_SIZE{0.28F, 0.06F, 0.28F};
+inline constexpr Vec3 BASKET_SIZE{0.29F, 0.07F, 0.26F};
 inline constexpr int ROLLS_IN_BASKET = 4;
 
 /// A star, a lemon or a drop on a white disc, flat round its origin.

@@ -17,7 +17,7 @@ constexpr float PARTITION = 0.06F;
 constexpr float POST = (CUBICLE_SIZE.x - DOOR_WIDTH) / 2;
 constexpr Vec3 SEAT{0, 0, CUBICLE_SIZE.y - 0.5F};
 /// From a sitter's feet to the hips.
-constexpr float LAP = 0.35F;
+constexpr float LAP = 0.3F;
 constexpr Vec3 HOLDER{0.5F, 1.05F, CUBICLE_SIZE.y - 0.02F};
 
 Object& AddPlate(Object& face, std::string name, Color color) {

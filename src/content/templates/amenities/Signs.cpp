@@ -4,6 +4,7 @@
 #include "content/screens/Kit.h"
 #include "content/screens/Shapes.h"
 #include "platform/animation/AnimationPlayer.h"
+#include "platform/core/Format.h"
 #include "platform/ui/Canvas.h"
 #include "player/interaction/InteractableTouchable.h"
 #include "state/scene/TriggerInteractionForwarder.h"
@@ -17,7 +18,6 @@ constexpr Vec3 CASH_BOX{0.66F, 0.5F, 0.2F};
 constexpr Vec2 ZONE{1.5F, 1.2F};
 constexpr Vec3 BLADE{0, 2.5F, -0.36F};
 constexpr Vec2 BLADE_SIZE{0.46F, 0.4F};
-constexpr int OVER_OUTLINES = 1;
 
 void PriceTag(MeshBuilder& b) {
     b.Plate({0, 0, 0.01F}, PRICE_TAG - FORWARD * 0.02F, 0.08F, BRASS)
@@ -117,9 +117,7 @@ Object& AddBubbleFace(Object& holder, Vec2 size) {
         floater->SetLocalPosition(UP * 0.05F * std::sin(PI * at.progress));
     };
     holder.Add<AnimationPlayer>({.clip = {.length = 0.9F, .loop = true, .pose = bob}, .playsAutomatically = true});
-    Object& face = AddSignFace(*floater, "Face", UP * (size.y / 2 + 0.06F), size);
-    face.Get<Canvas>()->SetSortingOrder(OVER_OUTLINES);
-    return face;
+    return AddSignFace(*floater, "Face", UP * (size.y / 2 + 0.06F), size);
 }
 
 Object& AddBubbleGround(Object& face, std::string name, Vec2 size) {
@@ -128,6 +126,9 @@ Object& AddBubbleGround(Object& face, std::string name, Vec2 size) {
         Kit::Patch(ground, "Tail", Kit::At(Anchor::Center, {0, -size.y * UNITS_PER_METRE / 2}, Vec2(40)), ALARM, 6)
             .GetObject();
     tail.SetLocalRotation(Euler(0, 0, 45));
+    // A body of its own, so that a focus outline goes round the bubble instead of across it.
+    const auto body = [size](MeshBuilder& b) { b.Plate(FORWARD * 6.0F, {size * UNITS_PER_METRE, 8}, 44, ALARM); };
+    AddModel(ground, Format("Bubble{0:F2}x{1:F2}", size.x, size.y), body);
     Kit::Patch(ground, "Rim", RectLayout::Fill(), ALARM, 44);
     Kit::Patch(ground, "Paper", RectLayout::Fill(10), Kit::CARD, 35);
     return ground;

@@ -51,10 +51,10 @@ Label& AddCounter(Object& counters, int cell) {
                      {.size = 38, .color = Color::White(), .alignment = Alignment::Right});
 }
 
-void AddSoldOutBubble(Object& root, Setup& setup) {
+void AddSoldOutBubble(Object& parent, Setup& setup) {
     constexpr float HEIGHT = 0.48F;
     // Before the header: any higher, and the status bar would hide it from close by.
-    Object& bubble = root.AddChild("SoldOut", {0, HEADER_HEIGHT - 0.2F, FRONT - 0.12F});
+    Object& bubble = parent.AddChild("SoldOut", {0, HEADER_HEIGHT - 0.2F, FRONT - 0.12F});
     Object& face = AddBubbleFace(bubble, {1.1F, HEIGHT});
     for (const float width : {0.52F, 0.76F, 1.04F})
         setup.soldOutBubbleLayouts.emplace_back(AddBubbleGround(face, "Ground", {width, HEIGHT}));
@@ -104,7 +104,7 @@ InteractableVendingmachine& AddVendingMachine(Object& parent, int id, Vec3 foot,
         AddCans(machine, id, cell);
         setup.TMP_AvailableCells.emplace_back(AddCounter(*setup.cellCntObj, cell));
     }
-    AddSoldOutBubble(root, setup);
+    AddSoldOutBubble(usable, setup);
     title.Add<DrawGate>({.isOpen = [bubble = setup.soldOutObj](Vec3) { return !bubble->IsActiveSelf(); }});
     AddObstacle(AddModel(*setup.cellCntObj, "Signpost", Signpost, SIGNPOST), {0, 1, 0.05F}, {0.3F, 2, 0.1F});
     return usable.Add<InteractableVendingmachine>(std::move(setup));
