@@ -20,6 +20,7 @@
 #include "state/facades/Facade_Inventory.h"
 #include "state/saves/AmenityInfo.h"
 #include "state/scene/Hotel.h"
+#include "support/OnScreen.h"
 #include "support/SavedGame.h"
 
 namespace Orvanstead::Drive {
@@ -34,8 +35,7 @@ protected:
     void SetUp() override {
         Testing::WriteSave(Testing::PROGRESS_FILE, "{level:5,room_max:104,first_tutorial:-1}");
         driver.emplace();
-        ASSERT_TRUE(driver->WaitUntil(10, [] { return Main::Instance() && Main::Instance()->IsInitialized(); }));
-        driver->Wait(4);
+        Testing::WaitForHotel(*driver);
     }
 
     void OwnEverything() {

@@ -94,13 +94,14 @@ InteractableTouchable& AddShelf(Object& parent, int bay) {
 }
 
 void SlidingLeaf(MeshBuilder& b) {
-    b.Block(UP * (DOOR_HEIGHT / 2), {LEAF_WIDTH - 0.008F, DOOR_HEIGHT, 0.06F}, Shaded(OAK));
+    b.Block(UP * (DOOR_HEIGHT / 2), {LEAF_WIDTH + 0.002F, DOOR_HEIGHT, 0.06F}, Shaded(OAK));
     for (const float yaw : {0.0F, 180.0F}) {
         b.Push(Vec3(0), {0, yaw, 0});
         FlatRound(b, {0, 1.85F, -0.033F}, 0.2F, BRASS, 16);
         FlatRound(b, {0, 1.85F, -0.036F}, 0.16F, Paint::Fade(SKY_BLUE, IVORY), 16);
         Raised(b, {0, 0.92F, -0.03F}, {0.46F, 1.04F}, 0.015F, OAK);
         FlatRect(b, {0, 0.14F, -0.033F}, {LEAF_WIDTH - 0.06F, 0.2F}, BRASS);
+        FlatRect(b, {LEAF_WIDTH / 2 - 0.006F, DOOR_HEIGHT / 2, -0.033F}, {0.012F, DOOR_HEIGHT}, DARK_WOOD);
         b.Pop();
     }
 }
@@ -123,6 +124,11 @@ AutoDoor& AddDoor(Object& room, Object& interior) {
         right->SetLocalPosition(offset);
     };
     slide(0);
+    // They stop the gaze, but never a player who is quicker than they are.
+    for (const auto& leaf : {left, right})
+        leaf->Add<Collider>({.shape = Shape::Box({LEAF_WIDTH, DOOR_HEIGHT, 0.06F}),
+                             .center = UP * (DOOR_HEIGHT / 2),
+                             .role = ColliderRole::Target});
     interior.Add<DrawGate>(
         {.isOpen = [right](Vec3 eye) { return eye.x < LOBBY_WEST || right->LocalPosition().x > LEAF_WIDTH / 2; }});
     door.Add<Collider>({.shape = Shape::Box({2, 2, 2.6F}), .center = UP, .role = ColliderRole::Trigger});
