@@ -108,7 +108,11 @@ void Use(Driver& driver, const Ref<Object>& target) {
     if (!driver.WaitUntil(VIEW_WAIT_SECONDS, [centre] { return !EventSystem::IsOver(centre, Layer::UI); })) {
         throw Failure("the middle of the screen is covered by " + EventSystem::Raycast(centre)->Path());
     }
-    if (!Present(target).Get<IHoldInteractable>()) return driver.Tap(centre);
+    const Ref<IInteractable> usable = Present(target).Get<IInteractable>();
+    if (usable && usable != Viewpoint::Player().FPSInteraction()->CurrentTarget()) {
+        throw Failure(target->Path() + " does not come into focus");
+    }
+    if (!target->Get<IHoldInteractable>()) return driver.Tap(centre);
     HoldCentre(driver);
     driver.Step();
 }

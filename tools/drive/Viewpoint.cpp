@@ -57,7 +57,7 @@ bool Meets(const Ray& ray, const Object& target, float range) {
 
 /// A view that is a little off must still meet the object, or the edge of a nearer thing would take the tap.
 bool MeetsSquarely(Vec3 eye, Vec3 point, const Object& target, float range) {
-    constexpr float LEEWAY = 0.4F;
+    constexpr float LEEWAY = 1.2F;
     const Quat view = LookRotation(point - eye);
     const float pitch = DeltaAngle(0, EulerAngles(view).x);
     if (pitch < HIGHEST_PITCH || pitch > LOWEST_PITCH) return false;

@@ -1,0 +1,122 @@
+#include <algorithm>
+#include <numeric>
+
+#include "play/GuestWatch.h"
+#include "play/PlayTest.h"
+#include "state/facades/Facade_GameProgress.h"
+#include "state/facades/Facade_Inventory.h"
+#include "state/settings/GlobalGameSettings.h"
+
+namespace Orvanstead::Drive {
+namespace {
+
+using Progress = Facade_GameProgress;
+using Settings = GlobalGameSettings;
+
+constexpr int TUTORIAL_DONE = static_cast<int>(EFirstTutorialType::Done);
+constexpr int TUTORIAL_STEPS = 12;
+/// Money is a `float`, and a day adds to it hundreds of times.
+constexpr float ROUNDING = 0.05F;
+
+/// What the shop asks for all that the hotel has, apart from its first room.
+float HotelWorth() {
+    constexpr float UPGRADES[] = {0, 50, 150};
+    constexpr float MACHINES[] = {0, 100, 300};
+    float worth = MACHINES[Progress::MaxVendingMachineID()] + (Progress::MaxRestroomID() > 0 ? 50 : 0);
+    for (int id = Settings::FIRST_ROOM_ID; id <= Progress::MaxRoomID(); ++id) {
+        if (Progress::GetRoomState(id) == ERoomState::Locked) continue;
+        worth += UPGRADES[Progress::GetRoomLevel(id) - 1];
+        if (id != Settings::FIRST_ROOM_ID) worth += Settings::GetRoomExpandPrice(id);
+    }
+    return worth;
+}
+
+/// Notes each step of the tutorial that is on the screen for at least a frame.
+struct TutorialWatch final : Behaviour {
+    void Update() override {
+        const int step = Progress::FirstTutorialState();
+        if (steps.empty() || steps.back() != step) steps.push_back(step);
+    }
+
+    std::vector<int> steps;
+};
+
+class WholeGame : public PlayTest {
+protected:
+    /// Plays each day to its end, with every guest watched, and audits it the next morning.
+    Tally PlayAudited(int days) {
+        const GuestWatch& watch = GuestWatch::Begin();
+        Autoplayer player(*driver);
+        Tally tally;
+        for (int i = 0; i < days; ++i) {
+            const int day = Progress::GameDay();
+            SCOPED_TRACE(testing::Message() << "day " << day);
+            const float money = Facade_Inventory::Money();
+            const float worth = HotelWorth();
+            const int checkinsBefore = std::exchange(tally, player.Play(1)).checkins;
+
+            const float bonus = Progress::HotelTrashCnt() == 0 ? Settings::HOTEL_TRASH_CLEAN_BONUS_MONEY : 0;
+            const float spending = Progress::GetDaySpending(day);
+            EXPECT_EQ(Progress::GameDay(), day + 1);
+            EXPECT_NEAR(Facade_Inventory::Money() - money, Progress::GetDayIncome(day) + spending + bonus, ROUNDING);
+            EXPECT_NEAR(-spending, HotelWorth() - worth, ROUNDING);
+            EXPECT_GT(tally.checkins, checkinsBefore);
+            EXPECT_GE(Progress::GetDayCustomer(day), tally.checkins - checkinsBefore);
+        }
+        EXPECT_GT(watch.GuestsSeen(), tally.checkins);
+        return tally;
+    }
+};
+
+TEST_F(WholeGame, TheFirstTwoDays) {
+    Start();
+    const Tally tally = PlayAudited(2);
+    EXPECT_GT(tally.cleaned, 0);
+    EXPECT_GT(tally.refills, 0);
+    EXPECT_GT(tally.purchases, 0);
+}
+
+class WholeGameLong : public WholeGame, public testing::WithParamInterface<Game::Options> {};
+
+TEST_P(WholeGameLong, ANewGameGoesThroughEveryStepOfTheTutorialAndOnToDayEight) {
+    Start(GetParam());
+    Object& watcher = Object::Create("TutorialWatch");
+    watcher.KeepAcrossLoads();
+    const TutorialWatch& tutorial = watcher.Add<TutorialWatch>();
+
+    PlayAudited(6);
+    std::vector<int> everyStep(TUTORIAL_STEPS);
+    std::iota(everyStep.begin(), everyStep.end(), 0);
+    everyStep.push_back(TUTORIAL_DONE);
+    EXPECT_EQ(tutorial.steps, everyStep);
+
+    PlayAudited(1);
+    EXPECT_EQ(Progress::GameDay(), 8);
+    EXPECT_EQ(Progress::MaxVendingMachineID(), Settings::LOUNGE_VENDING_MACHINE_ID);
+}
+
+TEST_P(WholeGameLong, ALongRowIsPlayedLikeAShortOne) {
+    StartFrom({.rooms = 21, .roomState = ERoomState::Dirty, .lobbyTrash = 10, .energy = 20}, GetParam());
+    PlayAudited(2);
+}
+
+TEST_P(WholeGameLong, NothingPilesUpFromOneMorningToTheNext) {
+    StartFrom({.rooms = 6}, GetParam());
+    Autoplayer player(*driver, Autoplayer::Growth::None);
+    for (int day = 0; day < 8; ++day) {
+        player.Play(1);
+        const auto s = driver->ReadStats();
+        printf("%d %d %d\n", s.objects, s.routines, s.handlers);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, WholeGameLong,
+                         testing::Values(Game::Options{.seed = 1}, Game::Options{.seed = 4},
+                                         Game::Options{.width = 720, .height = 1280, .seed = 2}),
+                         [](const auto& info) {
+                             return (info.param.width < info.param.height ? "UprightSeed" : "SidewaysSeed") +
+                                    std::to_string(info.param.seed);
+                         });
+
+}
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "state/saves/ERoomState.h"
+#include "state/tutorial/EFirstTutorialType.h"
+
+namespace Orvanstead::Drive {
+
+/// A later point to start from, for tests and benchmarks.
+struct PreparedHotel {
+    /// Unlocked, from 101 on. The player's level is just enough for the last of them.
+    int rooms = 4;
+    /// 0 gives the three levels in turn.
+    int roomLevel = 0;
+    ERoomState roomState = ERoomState::Clean;
+    /// The lobby's machine, and from four rooms on the restroom and the lounge's machine too.
+    bool hasAmenities = true;
+    int day = 5;
+    int hour = 6;
+    int lobbyTrash = 0;
+    float money = 0;
+    int energy = 0;
+    EFirstTutorialType tutorial = EFirstTutorialType::Done;
+
+    /// Puts its save files into the data folder. Call it before the game is started.
+    void Write() const;
+};
+
+}
