@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "foundation/waits/CoroutineUtil.h"
 #include "hotel/guests/GuestManager.h"
 #include "hotel/guests/HotelGuest.h"
@@ -20,7 +22,8 @@ constexpr int LONGEST_STAND = 180;
 /// A party in the desk's queue stands for as long as the player has no room for it.
 bool WaitsForThePlayer(const GuestBase& guest) {
     for (const Ref<HotelGuest>& leader : World::FindAll<HotelGuest>()) {
-        const bool isOfParty = leader.Get() == &guest || std::ranges::count(leader->Companions(), &guest, &Ref<HotelGuest>::Get) > 0;
+        const bool isOfParty =
+            leader.Get() == &guest || std::ranges::count(leader->Companions(), &guest, &Ref<HotelGuest>::Get) > 0;
         if (isOfParty && Main::Instance()->GuestManager()->GetQueueIndex(*leader) >= 0) return true;
     }
     return false;

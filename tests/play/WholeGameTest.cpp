@@ -1,6 +1,10 @@
 #include <algorithm>
+#include <array>
 #include <numeric>
 
+#include "drive/autoplay/Habits.h"
+#include "hotel/rooms/Room.h"
+#include "platform/core/Time.h"
 #include "play/GuestWatch.h"
 #include "play/PlayTest.h"
 #include "state/facades/Facade_GameProgress.h"
@@ -29,6 +33,21 @@ float HotelWorth() {
         if (id != Settings::FIRST_ROOM_ID) worth += Settings::GetRoomExpandPrice(id);
     }
     return worth;
+}
+
+/// Leaves nothing for the next morning to lay out by chance: no mess, no tip and no trash.
+void TidyUp(Driver& driver) {
+    Tally tally;
+    Housekeeping housekeeping(driver, tally);
+    const auto isClean = [](const Ref<Room>& room) {
+        return room->State() == ERoomState::Clean || room->State() == ERoomState::Locked;
+    };
+    const double limit = Time::Now() + 300;
+    while (!std::ranges::all_of(GuestRooms(), isClean)) {
+        ASSERT_LT(Time::Now(), limit);
+        if (!housekeeping.CleanRooms()) driver.Wait(1);
+    }
+    housekeeping.CleanLobby();
 }
 
 /// Notes each step of the tutorial that is on the screen for at least a frame.
@@ -103,11 +122,15 @@ TEST_P(WholeGameLong, ALongRowIsPlayedLikeAShortOne) {
 TEST_P(WholeGameLong, NothingPilesUpFromOneMorningToTheNext) {
     StartFrom({.rooms = 6}, GetParam());
     Autoplayer player(*driver, Autoplayer::Growth::None);
-    for (int day = 0; day < 8; ++day) {
-        player.Play(1);
-        const auto s = driver->ReadStats();
-        printf("%d %d %d\n", s.objects, s.routines, s.handlers);
-    }
+    const auto nextMorning = [&] {
+        while (!IsClosingTime()) player.PlayOneTurn();
+        TidyUp(*driver);
+        player.EndDay();
+        const Driver::Stats stats = driver->ReadStats();
+        return std::array{stats.objects, stats.routines, stats.handlers};
+    };
+    const auto first = nextMorning();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(nextMorning(), first) << "objects, routines, handlers";
 }
 
 INSTANTIATE_TEST_SUITE_P(, WholeGameLong,

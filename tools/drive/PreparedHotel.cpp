@@ -1,5 +1,7 @@
 #include "drive/PreparedHotel.h"
 
+#include <algorithm>
+
 #include "foundation/files/FileSaveUtil.h"
 #include "platform/core/Format.h"
 #include "state/saves/SaveData_GameProgress.h"
@@ -15,7 +17,8 @@ std::string Braced(const std::string& entries) { return "{" + entries + "}"; }
 
 std::string ByRoom(int rooms, const auto& valueOf) {
     std::string entries;
-    for (int i = 0; i < rooms; ++i) entries += Format("{0}{1}:{2}", i > 0 ? "," : "", Settings::FIRST_ROOM_ID + i, valueOf(i));
+    for (int i = 0; i < rooms; ++i)
+        entries += Format("{0}{1}:{2}", i > 0 ? "," : "", Settings::FIRST_ROOM_ID + i, valueOf(i));
     return Braced(entries);
 }
 
@@ -28,15 +31,17 @@ int ExpToReach(int level) {
 void PreparedHotel::Write() const {
     const int lastRoom = Settings::FIRST_ROOM_ID + rooms - 1;
     const int level = Settings::GetRoomUnlockConditionLevel(lastRoom);
-    const int restrooms = hasAmenities && lastRoom >= Settings::RESTROOM_ROOM_ID ? 1 : 0;
+    const bool hasLounge = lastRoom >= Settings::RESTROOM_ROOM_ID;
     const auto levelOf = [this](int i) { return roomLevel > 0 ? roomLevel : i % Settings::MAX_ROOM_LEVEL + 1; };
     const std::string prices = ByRoom(rooms, [&](int i) { return Settings::GetRoomMinPrice(levelOf(i)); });
 
     const std::string progress =
         Format("level:{0},exp:{1},first_tutorial:{2},", level, ExpToReach(level), static_cast<int>(tutorial)) +
         Format("game_day:{0},game_minute:{1},hotel_trash_cnt:{2},", day, hour * 60, lobbyTrash) +
-        Format("max_restroom_id:{0},max_vending_machine_id:{1},", restrooms, hasAmenities ? 1 + restrooms : 0) +
-        Format("room_max:{0},room_level:{1},room_price:{2},room_maxprice:{2},", lastRoom, ByRoom(rooms, levelOf), prices) +
+        Format("max_restroom_id:{0},max_vending_machine_id:{1},", hasRestroom && hasLounge ? 1 : 0,
+               hasLounge ? machines : std::min(machines, 1)) +
+        Format("room_max:{0},room_level:{1},room_price:{2},room_maxprice:{2},", lastRoom, ByRoom(rooms, levelOf),
+               prices) +
         "room_state:" + ByRoom(rooms, [this](int) { return static_cast<int>(roomState); });
     FileSaveUtil::Save(SaveData_GameProgress::FILE_NAME, Braced(progress));
     FileSaveUtil::Save(SaveData_Inventory::FILE_NAME, Braced(Format("money:{0},energy:{1}", money, energy)));

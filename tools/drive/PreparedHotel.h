@@ -12,8 +12,9 @@ struct PreparedHotel {
     /// 0 gives the three levels in turn.
     int roomLevel = 0;
     ERoomState roomState = ERoomState::Clean;
-    /// The lobby's machine, and from four rooms on the restroom and the lounge's machine too.
-    bool hasAmenities = true;
+    /// The second machine and the restroom count only in a row of four rooms or more.
+    int machines = 2;
+    bool hasRestroom = true;
     int day = 5;
     int hour = 6;
     int lobbyTrash = 0;

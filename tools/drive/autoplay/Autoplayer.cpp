@@ -14,7 +14,6 @@
 #include "player/interaction/InteractableTeleportable.h"
 #include "state/Main.h"
 #include "state/facades/Facade_GameProgress.h"
-#include "state/settings/GlobalGameSettings.h"
 
 namespace Orvanstead::Drive {
 namespace {
@@ -27,7 +26,6 @@ constexpr float INCOME_WORTH_A_WALK = 15;
 /// Long enough for a popup that is closing by itself.
 constexpr double SETTLING_SECONDS = 2;
 
-bool IsClosingTime() { return Facade_GameProgress::GameMinute() >= GlobalGameSettings::HotelCloseHour * 60; }
 Ref<Object> Summary() { return ShownPopup<PopupBehaviour_DaySummary>(); }
 
 template <class View>
@@ -88,9 +86,9 @@ bool Autoplayer::DoChore() {
 void Autoplayer::EndDay() {
     const Ref<Main> yesterday = TheHotel();
     if (!Summary()) {
-        Expect(_driver, "the button that ends the day", [] { return static_cast<bool>(Sight::FindControl("BTN_EndDay")); });
-        PressWhenReady(_driver, Sight::FindControl("BTN_EndDay"));
-        Expect(_driver, "the summary", [] { return static_cast<bool>(Summary()); });
+        const auto button = [] { return Sight::FindControl("BTN_EndDay"); };
+        PressWhenReady(_driver, Await(_driver, "the button that ends the day", button));
+        Await(_driver, "the summary", Summary);
     }
     PressWhenReady(_driver, *Summary(), "BTN_Confirm");
     Expect(_driver, "the next day", [&] { return !yesterday; });

@@ -19,6 +19,8 @@ public:
     Tally Play(int days);
     /// Does the next chore, ends the day after closing time, or waits a moment.
     void PlayOneTurn();
+    /// Presses the button that ends the day, confirms the summary, and waits for the morning.
+    void EndDay();
     /// Waits until the hotel has loaded and its day has begun.
     static void AwaitHotel(Driver& driver);
 
@@ -26,7 +28,6 @@ private:
     /// Gets out of whatever a player left open, and into the lobby.
     void Settle();
     bool DoChore();
-    void EndDay();
 
     Driver& _driver;
     Growth _growth;

@@ -4,6 +4,8 @@
 #include "platform/core/Format.h"
 #include "platform/ui/Button.h"
 #include "state/Main.h"
+#include "state/facades/Facade_GameProgress.h"
+#include "state/settings/GlobalGameSettings.h"
 
 namespace Orvanstead::Drive {
 namespace {
@@ -19,8 +21,15 @@ Main& TheHotel() {
 
 const std::vector<Ref<Room>>& GuestRooms() { return TheHotel().RoomManager()->Rooms(); }
 
+bool IsClosingTime() { return Facade_GameProgress::GameMinute() >= GlobalGameSettings::HotelCloseHour * 60; }
+
 void Expect(Driver& driver, std::string_view what, const std::function<bool()>& isMet) {
     if (!driver.WaitUntil(PATIENCE_SECONDS, isMet)) throw Failure(Format("waited in vain for {0}", what));
+}
+
+Object& Await(Driver& driver, std::string_view what, const std::function<Ref<Object>()>& find) {
+    Expect(driver, what, [&] { return static_cast<bool>(find()); });
+    return *find();
 }
 
 void PressWhenReady(Driver& driver, const Ref<Object>& button) {
@@ -34,14 +43,14 @@ void PressWhenReady(Driver& driver, const Ref<Object>& button) {
 }
 
 void PressWhenReady(Driver& driver, const Object& panel, std::string_view name) {
-    Ref<Object> found;
-    Expect(driver, Format("{0} in {1}", name, panel.Path()), [&] {
+    const auto find = [&]() -> Ref<Object> {
         for (const Ref<Button>& button : panel.GetAllInChildren<Button>()) {
-            if (button->GetObject().Name() == name && Sight::IsWilling(button->GetObject())) found = button->GetObject();
+            Object& object = button->GetObject();
+            if (object.Name() == name && Sight::IsWilling(object)) return object;
         }
-        return static_cast<bool>(found);
-    });
-    PressWhenReady(driver, found);
+        return {};
+    };
+    PressWhenReady(driver, Await(driver, Format("{0} in {1}", name, panel.Path()), find));
 }
 
 }

@@ -19,9 +19,12 @@ namespace Orvanstead::Drive {
 Main& TheHotel();
 /// The guest rooms, locked ones too, from the lobby on.
 const std::vector<Ref<Room>>& GuestRooms();
+bool IsClosingTime();
 
 /// Waits a few seconds for what must follow from the last step, and fails with `what` if it does not.
 void Expect(Driver& driver, std::string_view what, const std::function<bool()>& isMet);
+/// The same for an object that must appear.
+Object& Await(Driver& driver, std::string_view what, const std::function<Ref<Object>()>& find);
 
 /// Presses a button once it is shown, at rest and willing.
 void PressWhenReady(Driver& driver, const Ref<Object>& button);

@@ -55,7 +55,7 @@ bool RaiseAPrice(Driver& driver) {
     const Tag tag = std::ranges::min(tags, {}, &Tag::Fullness);
     const float oldPrice = tag.price();
     Use(driver, tag.touchable->GetObject());
-    Expect(driver, "the price popup", [] { return static_cast<bool>(PricePopup()); });
+    Await(driver, "the price popup", PricePopup);
     for (int steps = std::min({tag.StepsLeft(), Facade_Inventory::Energy(), MOST_STEPS}); steps > 0; --steps) {
         PressWhenReady(driver, *PricePopup(), "BTN_PricePlus");
     }

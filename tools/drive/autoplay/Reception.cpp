@@ -1,6 +1,5 @@
 #include "drive/autoplay/Reception.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "drive/Aiming.h"
@@ -44,6 +43,13 @@ Ref<Room> BestCleanRoom() {
         if (room->State() == ERoomState::Clean && (!best || room->Price() > best->Price())) best = room;
     }
     return best;
+}
+
+Ref<Object> RowOf(std::string_view number) {
+    for (const Ref<Unit_RoomNumber>& row : Cashier()->GetAllInChildren<Unit_RoomNumber>()) {
+        if (Sight::HasLabel(row->GetObject(), number)) return row->GetObject();
+    }
+    return {};
 }
 
 Ref<Object> HeldOut() {
@@ -101,14 +107,8 @@ void Reception::PickRoom() {
     Expect(_driver, "the list of rooms", IsCashierOpen);
 
     const std::string number = ToText(BestCleanRoom()->ID());
-    const auto isForRoom = [&](const Ref<Unit_RoomNumber>& row) { return Sight::HasLabel(row->GetObject(), number); };
-    Ref<Unit_RoomNumber> row;
-    Expect(_driver, "room " + number + " in the list", [&] {
-        const auto rows = Cashier()->GetAllInChildren<Unit_RoomNumber>();
-        const auto found = std::ranges::find_if(rows, isForRoom);
-        return found != rows.end() && (row = *found);
-    });
-    PressWhenReady(_driver, row->GetObject(), "BTN_Self");
+    const Object& row = Await(_driver, "room " + number + " in the list", [&] { return RowOf(number); });
+    PressWhenReady(_driver, row, "BTN_Self");
     Expect(_driver, "the guest to pay for room " + number, [] { return IsPaymentDue() && HeldOut(); });
 }
 

@@ -1,0 +1,124 @@
+#include <algorithm>
+
+#include "content/FloorPlan.h"
+#include "drive/Aiming.h"
+#include "drive/Finger.h"
+#include "drive/Walking.h"
+#include "drive/autoplay/Habits.h"
+#include "hotel/lobby/InteractableHotelTrash.h"
+#include "hotel/rooms/Room.h"
+#include "platform/system/Screen.h"
+#include "play/PlayTest.h"
+#include "player/PlayerUnit.h"
+#include "player/interaction/FPSInteraction.h"
+#include "player/interaction/InteractableTeleportable.h"
+#include "state/Main.h"
+#include "state/facades/Facade_Inventory.h"
+
+namespace Orvanstead::Drive {
+namespace {
+
+constexpr int LAST_HOUR = 21;
+
+Ref<Object> Touchable(std::initializer_list<std::string_view> names) {
+    for (const Ref<Object>& object : Sight::FindByClass("InteractableTouchable")) {
+        if (std::ranges::count(names, object->Name()) > 0) return object;
+    }
+    return {};
+}
+
+Ref<Object> HeldOut() { return Touchable({"Card", "Money"}); }
+Ref<Object> Counter() { return TheHotel().InteractableCounter()->GetObject(); }
+
+/// A player who breaks off what they were doing.
+class Interruptions : public PlayTest {
+protected:
+    void Press(std::string_view name, std::string_view part = {}) {
+        driver->Wait(0.5);
+        driver->Press(name, part);
+    }
+
+    void OpenThePayment() {
+        Use(*driver, Counter());
+        Press("BTN_Self", "101");
+        Use(*driver, Await(*driver, "the card or the cash", HeldOut));
+    }
+
+    void AwaitClosingTime() { ASSERT_TRUE(driver->WaitUntil(60, IsClosingTime)); }
+
+    /// The next day must be as playable as any other.
+    void EndTheDayAndCheckSomebodyIn() {
+        Autoplayer player(*driver, Autoplayer::Growth::None);
+        player.EndDay();
+        EXPECT_EQ(Facade_Inventory::Energy(), 20);
+        EXPECT_FALSE(PlayerUnit::IsCurrentCarrying());
+        for (int turn = 0; turn < 100 && !IsAnyRoomOccupied(); ++turn) player.PlayOneTurn();
+        EXPECT_TRUE(IsAnyRoomOccupied());
+    }
+
+    static bool IsAnyRoomOccupied() { return std::ranges::count(GuestRooms(), ERoomState::Occupied, &Room::State) > 0; }
+
+    Tally tally;
+};
+
+TEST_F(Interruptions, APaymentSurvivesWrongAmountsAndQuittingByEitherRoute) {
+    Start();
+    OpenThePayment();
+    for (int i = 0; i < 4; ++i) {
+        Press("_btnOK");
+        driver->WaitForText(1, "Invalid Number");
+        Press("BTN_Quit");
+        driver->Wait(0.5);
+        Use(*driver, i % 2 == 0 ? Counter() : HeldOut());
+    }
+    EXPECT_EQ(Facade_Inventory::Money(), 0);
+
+    driver->Wait(0.5);
+    EXPECT_TRUE(Reception(*driver, tally).Serve());
+    EXPECT_EQ(Facade_Inventory::Money(), 10);
+    EXPECT_TRUE(Sight::FindControl("BTN_Shop"));
+}
+
+TEST_F(Interruptions, SteppingOutsideDuringAStayInTheFirstRoomBreaksNothing) {
+    Start();
+    ASSERT_TRUE(Reception(*driver, tally).Serve());
+    WalkTo(*driver, Content::FloorPlan::ENTRANCE - FORWARD * 4.0F);
+    const Ref<Room> room = GuestRooms().front();
+    ASSERT_EQ(room->State(), ERoomState::Occupied);
+    ASSERT_TRUE(driver->WaitUntil(40, [&] { return room->State() == ERoomState::Dirty; }));
+
+    WalkTo(*driver, Counter());
+    EXPECT_TRUE(Housekeeping(*driver, tally).CleanRooms());
+    EXPECT_TRUE(driver->WaitUntil(30, [&] { return Reception(*driver, tally).Serve(); }));
+}
+
+TEST_F(Interruptions, TheDayEndsWithAPaymentQuittedAndAStackInHand) {
+    StartFrom({.hour = LAST_HOUR});
+    OpenThePayment();
+    Press("BTN_Quit");
+    Use(*driver, Touchable({"PaperShelf"}));
+    AwaitClosingTime();
+    ASSERT_TRUE(PlayerUnit::IsCurrentCarrying());
+    EndTheDayAndCheckSomebodyIn();
+}
+
+TEST_F(Interruptions, TheDayEndsInMidHoldWithGuestsInTheirRooms) {
+    StartFrom({.hour = LAST_HOUR, .lobbyTrash = 3});
+    AwaitClosingTime();
+    ASSERT_TRUE(Reception(*driver, tally).Serve());
+    const auto trash = World::FindAll<InteractableHotelTrash>();
+    const Ref<Object> piece = (*std::ranges::find(trash, false, &InteractableHotelTrash::Deactive))->GetObject();
+    WalkTo(*driver, piece);
+    AimAt(*driver, piece);
+
+    const Finger holding(*driver, Driver::HAND + 1, Screen::Size() / 2.0F);
+    ASSERT_TRUE(PlayerUnit::Current()->FPSInteraction()->IsSameTarget());
+    ASSERT_TRUE(IsAnyRoomOccupied());
+    driver->Press("BTN_EndDay");
+    driver->Step();
+    driver->Up(Driver::HAND + 1);
+    EndTheDayAndCheckSomebodyIn();
+}
+
+}
+}
