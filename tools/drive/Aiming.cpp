@@ -95,6 +95,8 @@ void AimAt(Driver& driver, const Ref<Object>& target) {
     TurnView(driver, point.value_or(Viewpoint::MiddleOf(*target)));
 }
 
+void AimAt(Driver& driver, Vec3 point) { TurnView(driver, point); }
+
 void Use(Driver& driver, const Ref<Object>& target) {
     const auto isFree = [] { return !Viewpoint::Player().IsFrozen(); };
     if (!driver.WaitUntil(LEAVING_SECONDS, isFree)) return TapOnScreen(driver, target);

@@ -84,10 +84,21 @@ Ref<Object> TakeObject(Call& call) {
     return object;
 }
 
+bool IsOneWord(Arguments arguments) {
+    arguments.Word();
+    return arguments.IsEmpty();
+}
+
+void Aim(Call& call) {
+    if (IsOneWord(call.arguments)) return AimAt(call.driver, TakeObject(call));
+
+    const double x = call.arguments.Number();
+    const double y = call.arguments.Number();
+    AimAt(call.driver, Vec3(x, y, call.Last(&Arguments::Number)));
+}
+
 void Walk(Call& call) {
-    Arguments ahead = call.arguments;
-    ahead.Word();
-    if (ahead.IsEmpty()) return WalkTo(call.driver, TakeObject(call));
+    if (IsOneWord(call.arguments)) return WalkTo(call.driver, TakeObject(call));
 
     const double x = call.arguments.Number();
     WalkTo(call.driver, Vec3(x, 0, call.Last(&Arguments::Number)));
@@ -129,7 +140,7 @@ const std::map<std::string_view, void (*)(Call&)> COMMANDS{
     {"press", Press},
     {"find", Find},
     {"walk", Walk},
-    {"aim", [](Call& call) { AimAt(call.driver, TakeObject(call)); }},
+    {"aim", Aim},
     {"use", [](Call& call) { Use(call.driver, TakeObject(call)); }},
     {"autoplay", Autoplay},
     {"shot", [](Call& call) { call.driver.Shot(call.arguments.Text()); }},
