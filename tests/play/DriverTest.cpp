@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "drive/Commands.h"
+#include "drive/Viewpoint.h"
+#include "drive/autoplay/Autoplayer.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -10,6 +13,9 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/layout/ContentSizeFitter.h"
 #include "platform/ui/layout/StackLayout.h"
+#include "player/PlayerUnit.h"
+#include "player/interaction/FPSInteraction.h"
+#include "player/interaction/IInteractable.h"
 
 namespace Orvanstead::Drive {
 namespace {
@@ -56,6 +62,27 @@ TEST(Driver, FindKnowsBaseClassesAndInterfaces) {
     for (const std::string name : {"Button", "Widget", "IPointerHandler"}) {
         EXPECT_EQ(RunCommand(driver, "find " + name)["objects"].Items().size(), 30U) << name;
     }
+}
+
+TEST(Driver, WalksAimsAndUsesByFingersAndSaysWhenItCannot) {
+    Driver driver;
+    Autoplayer::AwaitHotel(driver);
+    const auto run = [&](const std::string& line) { return RunCommand(driver, line)["ok"].AsBool(); };
+    const Ref<Object> desk = Sight::FindByClass("InteractableTeleportable").at(0);
+    const Ref<Object> can = Sight::FindByClass("InteractableTrashCan").at(0);
+    const Object& eye = Viewpoint::Eye();
+
+    ASSERT_TRUE(run("walk -8 -2"));
+    EXPECT_LT(Distance(Flattened(eye.Position()), Vec3(-8, 0, -2)), 0.15F);
+    ASSERT_TRUE(run("aim " + std::to_string(can->Id())));
+    EXPECT_EQ(PlayerUnit::Current()->FPSInteraction()->CurrentTarget(), can->Get<IInteractable>());
+    EXPECT_FALSE(run("walk -14 3.5")) << "the storage room is locked";
+    EXPECT_FALSE(run("use 0"));
+
+    ASSERT_TRUE(run("use " + std::to_string(desk->Id())));
+    EXPECT_TRUE(run("until 1 Short Stay"));
+    EXPECT_FALSE(run("walk -8 -2")) << "the desk holds the player";
+    EXPECT_TRUE(Input::Touches().empty());
 }
 
 TEST(Driver, ABadLineFailsAndTimePassesOnlyInsideACommand) {

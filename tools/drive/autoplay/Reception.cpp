@@ -26,6 +26,8 @@ namespace {
 
 constexpr int CENTS_PER_DOLLAR = 100;
 constexpr int PIECES_IN_CENTS[] = {5000, 2000, 1000, 500, 100, 50, 25, 10, 5, 1};
+/// Nobody reads a panel before it has eased in.
+constexpr double READING_SECONDS = 0.25;
 /// Long enough for the party that has paid to make way for the next.
 constexpr double NEXT_PARTY_SECONDS = 8;
 
@@ -105,6 +107,7 @@ void Reception::CheckIn() {
 void Reception::PickRoom() {
     if (!Counter().IsInteracting()) Use(_driver, Counter().GetObject());
     Expect(_driver, "the list of rooms", IsCashierOpen);
+    _driver.Wait(READING_SECONDS);
 
     const std::string number = ToText(BestCleanRoom()->ID());
     const Object& row = Await(_driver, "room " + number + " in the list", [&] { return RowOf(number); });
@@ -116,6 +119,7 @@ void Reception::TakePayment() {
     if (!IsCashierOpen())
         Use(_driver, Counter().IsInteracting() && HeldOut() ? HeldOut() : Ref<Object>(Counter().GetObject()));
     Expect(_driver, "the cashier", IsCashierOpen);
+    _driver.Wait(READING_SECONDS);
 
     const Ref<Object> cashier = Cashier();
     if (const auto change = CentsOnMonitor("TMP_ChangeCash")) {

@@ -27,7 +27,8 @@ void PopupGuideInteraction::Dismiss() {
 }
 
 Routine PopupGuideInteraction::Linger() {
-    co_await CoroutineUtil::WaitForSeconds(LINGER_SECS);
+    // The use that dismissed it may open a popup, which it must not lie over.
+    co_await CoroutineUtil::WaitForSecondsOrUntil(LINGER_SECS, PopupManager::IsOrdinaryPopupShowing);
     Hide();
 }
 
