@@ -72,7 +72,8 @@ void BuildLobbyTrash(Object& root) { root.Add<InteractableHotelTrash>({.trash = 
 void BuildRoom(Object& root) {
     std::vector<Ref<GuestRoomDoorOnly>> doors;
     for (const auto& door : Points(root, 3, Vec3(0))) {
-        doors.emplace_back(door->Add<GuestRoomDoorOnly>({.autoDoor = door->Add<AutoDoor>({door->Add<Animator>()})}));
+        doors.emplace_back(door->Add<GuestRoomDoorOnly>(
+            {.autoDoor = door->AddChild("Sensor").Add<AutoDoor>({door->Add<Animator>()})}));
     }
     root.Add<RoomObject>({
         .roomDoor = root.Add<GuestRoomDoor>({.PriceTag = Touchable(root),

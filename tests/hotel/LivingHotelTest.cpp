@@ -3,6 +3,7 @@
 #include "hotel/elevator/ElevatorGuest.h"
 #include "hotel/guests/RestroomGuest.h"
 #include "hotel/lobby/InteractableHotelTrash.h"
+#include "platform/navigation/NavAgent.h"
 #include "player/interaction/InteractableTouchable.h"
 
 namespace Orvanstead {
@@ -89,6 +90,20 @@ TEST_F(LivingHotel, EveryElevatorRiderIsCarriedAway) {
     // The car takes two at a time.
     EXPECT_TRUE(RunUntil([&] { return All<ElevatorGuest>().size() == 1; }, 50));
     EXPECT_TRUE(RunUntil([&] { return All<ElevatorGuest>().empty(); }, 50));
+}
+
+TEST_F(LivingHotel, ARiderWhoIsOvertakenStillGetsARide) {
+    Open();
+    const auto elevator = First<ElevatorManager>();
+    ASSERT_TRUE(elevator->TrySpawnGuest());
+    const auto dawdler = First<ElevatorGuest>();
+    dawdler->NavAgent()->SetStopped(true);
+    ASSERT_TRUE(elevator->TrySpawnGuest());
+    elevator->SetSpawningEnabled(false);
+
+    ASSERT_TRUE(RunUntil([&] { return All<ElevatorGuest>() == std::vector{dawdler}; }, 60));
+    dawdler->NavAgent()->SetStopped(false);
+    EXPECT_TRUE(RunUntil([&] { return !dawdler; }, 60));
 }
 
 TEST_F(LivingHotel, TheElevatorRunsOnWhenTheRowGrowsDuringBoarding) {

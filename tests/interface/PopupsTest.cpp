@@ -1,8 +1,11 @@
 #include "interface/hud/HoldableInteractionHandler.h"
 #include "interface/popups/cashier/CashierCounter_Card.h"
 #include "interface/popups/cashier/CashierCounter_Cash.h"
+#include "interface/popups/expand/PopupExpandRoom.h"
 #include "interface/popups/guide/PopupGuideInteraction.h"
 #include "interface/popups/price/PopupUpgradeRoomPrice.h"
+#include "interface/popups/shop/Unit_UpgradeRoom.h"
+#include "platform/animation/Animator.h"
 #include "platform/ui/Slider.h"
 #include "player/interaction/IHoldInteractable.h"
 #include "support/InterfaceTest.h"
@@ -125,6 +128,50 @@ TEST_F(PricePopup, ARefusedPriceIsNotShownAsSet) {
     EXPECT_EQ(Text("current"), "Current Price : $11.00");
 }
 
+class ExpandPopup : public InterfaceTest {
+protected:
+    ExpandPopup() {
+        Templates::Register("UI/Popups/PopupExpandRoom", [this](Object& root) {
+            root.Add<PopupBehaviour_ExpandRoom>({
+                .frame = Frame(root),
+                .appearAnim = AppearAnim_Animator({root.Add<Animator>(), "IsShown", 0.2F, 0.2F}),
+                .upgradeUnit = root.Add<Unit_UpgradeRoom>({.widgets = {.TMP_Title = Make<Label>("title")}}),
+            });
+        });
+    }
+
+    void StepUpToMachine(int id) {
+        popup->Open([this, id](PopupData_ExpandRoom& data) {
+            data.UpgradeUnitType = EUpgradeUnitType::VendingMachine_Can;
+            data.AmenityInfo = std::make_shared<AmenityInfo>(id, 1, data.UpgradeUnitType);
+            data.OnHide.Add([this, id] { hidden.push_back(id); });
+        });
+    }
+
+    Ref<PopupExpandRoom> popup = PopupManager::GetPopup<PopupExpandRoom>();
+    std::vector<int> hidden;
+};
+
+TEST_F(ExpandPopup, FollowsThePlayerFromZoneToZoneAndRunsEachHideHandlerOnce) {
+    StepUpToMachine(1);
+    StepUpToMachine(2);
+    EXPECT_EQ(Text("title"), "Vending Machine. 01");
+
+    popup->Close();
+    StepUpToMachine(2);
+    RunSeconds(1);
+    EXPECT_TRUE(popup->IsShowing());
+    EXPECT_EQ(Text("title"), "Vending Machine. 02");
+
+    // In and out of a zone before the popup has hidden.
+    popup->Close();
+    StepUpToMachine(1);
+    popup->Close();
+    RunSeconds(1);
+    EXPECT_FALSE(popup->IsShowing());
+    EXPECT_EQ(hidden, (std::vector{1, 2}));
+}
+
 struct Stain final : Tracked, IHoldInteractable {
     bool IsAlwaysActive() const override { return false; }
     void OnFocus(bool /*isFar*/) override {}
@@ -133,10 +180,11 @@ struct Stain final : Tracked, IHoldInteractable {
     float HoldDuration() const override { return 1; }
     bool OnHoldStart() override { return accepts; }
     void OnHoldComplete() override { isCleaned = true; }
-    void OnHoldCancel() override {}
+    void OnHoldCancel() override { isCancelled = true; }
 
     bool accepts = true;
     bool isCleaned = false;
+    bool isCancelled = false;
 };
 
 using Guide = InterfaceTest;
@@ -162,6 +210,7 @@ TEST_F(Guide, StaysUpAsTheFocusMovesAndCompletesOnlyAnAcceptedHold) {
     hold(refused, 2);
     hold(held, 1.1);
     EXPECT_FALSE(left.isCleaned || refused.isCleaned);
+    EXPECT_TRUE(left.isCancelled);
     EXPECT_TRUE(held.isCleaned);
     EXPECT_TRUE(RunUntil([&] { return !guide->IsShowing(); }, 0.5));
 }

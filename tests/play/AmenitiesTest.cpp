@@ -10,6 +10,7 @@
 #include "hotel/guests/GuestManager.h"
 #include "hotel/guests/GuestPositionManager.h"
 #include "hotel/rooms/RoomManager.h"
+#include "platform/core/Format.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
@@ -109,6 +110,23 @@ TEST_F(AmenitiesTest, TheTutorialsLinesEndWhereTheAmenitiesAreBought) {
     }
     EXPECT_EQ(Progress::MaxVendingMachineID(), 1);
     EXPECT_EQ(Progress::MaxRestroomID(), 1);
+}
+
+TEST_F(AmenitiesTest, MachinesAreFoundByTheirIdsThoughTheLoungeStartsFirst) {
+    EXPECT_EQ(Main::Instance()->StorageRoomManager()->VendingMachineInteractables().front()->VendingMachineID(), 2);
+    Progress::SetRoomState(RoomManager::RESTROOM_UNLOCK_CONDITION_ROOM_ID, ERoomState::Clean);
+    Facade_Inventory::SetMoney(300);
+    for (const int id : {1, 2}) {
+        EXPECT_EQ(Machine(id).VendingMachineID(), id);
+        driver->Press("BTN_Shop");
+        driver->Wait(1);
+        driver->Press("_btnLeftFacility");
+        driver->Step(2);
+        driver->Press("BTN_Purchase", Format("${0}00.00", id));
+        driver->Wait(3);
+        EXPECT_EQ(Progress::MaxVendingMachineID(), id);
+    }
+    EXPECT_EQ(Facade_Inventory::Money(), 0);
 }
 
 TEST_F(AmenitiesTest, SuppliesFromTheShelvesRefillTheMachinesAndTheRestroom) {

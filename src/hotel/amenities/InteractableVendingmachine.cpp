@@ -33,6 +33,7 @@ InteractableVendingmachine::InteractableVendingmachine(Setup setup)
     : InteractableBase(setup.base), Amenity(setup.signs), _setup(std::move(setup)) {}
 
 void InteractableVendingmachine::Init(const Boxed& /*info*/) {
+    Progress::OnLevelUp.Add(this, &InteractableVendingmachine::OnUpdateUserLevel);
     Progress::OnChangeVendingMachinePrice.Add(this, &InteractableVendingmachine::OnChangeVendingMachinePrice);
     Progress::OnChangeVendingMachineIncome.Add(this, &InteractableVendingmachine::OnChangeVendingMachineIncome);
     Progress::OnChangeVendingMachineMaxID.Add(this, &InteractableVendingmachine::OnChangeVendingMachineMaxID);
@@ -50,6 +51,7 @@ void InteractableVendingmachine::Init(const Boxed& /*info*/) {
 
 void InteractableVendingmachine::Release() {
     InteractableBase::Release();
+    Progress::OnLevelUp.RemoveAll(this);
     Progress::OnChangeVendingMachinePrice.RemoveAll(this);
     Progress::OnChangeVendingMachineIncome.RemoveAll(this);
     Progress::OnChangeVendingMachineMaxID.RemoveAll(this);

@@ -72,6 +72,8 @@ private:
     void OnChangeVendingMachineIncome(int id, float income);
     void OnChangeVendingMachineMaxID(int maxID);
     void OnChangeVendingMachineCellAvailableCnts(int id, const std::vector<int>& availableCnts);
+    /// A machine is for sale at any level.
+    void OnUpdateUserLevel(int /*level*/) {}
     /// The cells follow the stored counts, so a refill leaves nothing to do here.
     void ChargeVendingMachine() {}
     void ShowCell(std::size_t cell, int count);

@@ -3,7 +3,7 @@
 #include "foundation/audio/AudioUtil.h"
 #include "foundation/waits/CoroutineUtil.h"
 #include "hotel/guests/RestroomGuest.h"
-#include "hotel/rooms/Countdown.h"
+#include "hotel/rooms/FillAmountOverTime.h"
 #include "interface/Widgets.h"
 #include "platform/animation/Animator.h"
 #include "player/interaction/InteractableTouchable.h"
@@ -85,7 +85,7 @@ void RestroomCell::UseCell(RestroomGuest& guest, const Action<>& onComplete) {
 }
 
 void RestroomCell::UpdateUsingUI(float duration) {
-    StartCoroutine(Countdown(_setup.inUse, _setup.occupiedTime, duration));
+    StartCoroutine(FillAmountOverTime(_setup.inUse, _setup.occupiedTime, duration));
 }
 
 void RestroomCell::LeaveCell(const Action<>& onComplete) {

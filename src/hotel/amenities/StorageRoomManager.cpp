@@ -42,9 +42,8 @@ StorageRoomManager::StorageRoomManager(Setup setup) : _setup(std::move(setup)) {
 StorageRoomManager::~StorageRoomManager() = default;
 
 void StorageRoomManager::Init(const Ref<PlayerUnit>& playerUnit) {
-    const Action<int> onAmenityBought{this, [this](int) { CheckDoorLock(); }};
-    Facade_GameProgress::OnChangeRestroomMaxID.Add(onAmenityBought);
-    Facade_GameProgress::OnChangeVendingMachineMaxID.Add(onAmenityBought);
+    Facade_GameProgress::OnChangeRestroomMaxID.Add(this, &StorageRoomManager::OnChangeRestroomMaxID);
+    Facade_GameProgress::OnChangeVendingMachineMaxID.Add(this, &StorageRoomManager::OnChangeVendingMachineMaxID);
     if (playerUnit) _spawnPosition = playerUnit->HoldRoot();
 
     OpenShelf(EPickupItemType::ToiletPaper, _setup.toiletPaper, TOILET_PAPER_POOL_SIZE,

@@ -72,6 +72,8 @@ public:
     void PickupCan3(Vec3 playerPosition) { OnCanBoxTouched(EPickupItemType::Can3, playerPosition); }
 
 private:
+    void OnChangeRestroomMaxID(int /*maxID*/) { CheckDoorLock(); }
+    void OnChangeVendingMachineMaxID(int /*maxID*/) { CheckDoorLock(); }
     void OpenShelf(EPickupItemType type, const Shelf& shelf, int stackCount, const Action<Vec3>& onTouch);
     Pool* PoolOf(EPickupItemType type) const;
     bool HandOut(EPickupItemType type, Vec3 touchPosition);

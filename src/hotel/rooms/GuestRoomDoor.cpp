@@ -64,7 +64,10 @@ void GuestRoomDoor::SetDirtyObject(bool active) {
 }
 
 void GuestRoomDoor::SetDoorAnim(bool active) {
-    if (HasDoor()) _curDoor->AutoDoor->SetActive(active);
+    if (!HasDoor()) return;
+    _curDoor->AutoDoor->SetActive(active);
+    // Coming on with the purchase, the sensor notices the buyer who already stands before the door.
+    SetShown(_curDoor->AutoDoor, active);
 }
 
 bool GuestRoomDoor::HasDoor() const {

@@ -19,7 +19,8 @@ class TriggerInteractionForwarder;
 /// A guest room as it is seen from the corridor: the door and all the signs around it.
 class GuestRoomDoor : public BehaviourBase {
 public:
-    /// All are needed but the trigger. What is shown or hidden is the object that a part is on, with its children.
+    /// All are needed but the trigger and the marks. What is shown or hidden is the object that a part is on, with its
+    /// children.
     struct Setup {
         /// Opens the price popup.
         Ref<InteractableTouchable> PriceTag;

@@ -14,6 +14,7 @@ class AutoDoor;
 class GuestRoomDoorOnly : public BehaviourBase {
 public:
     struct Setup {
+        /// On an object of its own, which is off while the room is locked.
         Ref<Orvanstead::AutoDoor> autoDoor;
         /// A mark of dirt on the door itself. Optional.
         Ref<Object> GO_Dirty2;

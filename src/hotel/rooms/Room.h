@@ -7,6 +7,7 @@
 #include "hotel/amenities/VendingMachineTouch.h"
 #include "platform/scene/Template.h"
 #include "state/saves/ERoomState.h"
+#include "state/settings/GlobalGameSettings.h"
 
 namespace Orvanstead {
 
@@ -63,9 +64,9 @@ private:
     void Occupy(int id, bool isRoom, const Ref<Orvanstead::RoomGroup>& roomGroup);
 
     bool _isRoom = true;
-    int _id = 101;
+    int _id = GlobalGameSettings::FIRST_ROOM_ID;
     ERoomState _state = ERoomState::Locked;
-    float _price = 10;
+    float _price = GlobalGameSettings::RoomPriceMin_Lv1;
     int _level = 0;
     bool _isAsigning = false;
     Ref<Orvanstead::RoomGroup> _roomGroup;

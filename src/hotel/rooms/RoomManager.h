@@ -10,6 +10,7 @@
 #include "platform/scene/Template.h"
 #include "state/saves/AmenityInfo.h"
 #include "state/saves/ERoomState.h"
+#include "state/settings/GlobalGameSettings.h"
 
 namespace Orvanstead {
 
@@ -29,29 +30,31 @@ class RoomGroup;
 /// the cleaning view on behalf of guests and rooms.
 class RoomManager : public BehaviourBase {
 public:
-    static constexpr int ROOM_ROOT_NUMBER = 101;
+    static constexpr int ROOM_ROOT_NUMBER = GlobalGameSettings::FIRST_ROOM_ID;
     /// An expansion beyond the end of the row stops here, so that no number can make it take for ever.
     static constexpr int ROOM_LEAP_LIMIT = 200;
     static constexpr int ROOM_DEFAULT_MAX_AVAILABLE_NUMBER = 101;
     static constexpr int ROOM_DEFAULT_SPAWNED_CNT = 2;
     static constexpr int ROOM_COUNTERSCREEN_MAX_CNT = 6;
     static constexpr int ROOM_MIN_LEVEL = 1;
-    static constexpr int ROOM_MAX_LEVEL = 3;
-    static constexpr float ROOM_EXPAND_ROOT_PRICE = 30;
+    static constexpr int ROOM_MAX_LEVEL = GlobalGameSettings::MAX_ROOM_LEVEL;
+    static constexpr float ROOM_EXPAND_ROOT_PRICE = GlobalGameSettings::ROOM_EXPAND_PRICE_PER_LEVEL;
     static constexpr float ROOM_UPGRADE_ROOT_PRICE = 50;
 
-    static constexpr int RESTROOM_ROOT_NUMBER = 1;
-    static constexpr int RESTROOM_UNLOCK_CONDITION_ROOM_ID = 104;
+    static constexpr int RESTROOM_ROOT_NUMBER = GlobalGameSettings::RESTROOM_ID;
+    static constexpr int RESTROOM_UNLOCK_CONDITION_ROOM_ID = GlobalGameSettings::RESTROOM_ROOM_ID;
     static constexpr float RESTROOM_EXPAND_ROOT_PRICE = 50;
     static constexpr int RESTROOM_CELL_CNT = AmenityInfo::CELL_CNT;
     static constexpr int RESTROOM_CELL_AVAILABLE_CNT = AmenityInfo::RESTROOM_CELL_AVAILABLE_CNT;
+    /// The lowest and the highest price of one use.
     static constexpr float RESTROOM_ROOT_INCOME = 1;
     static constexpr float RESTROOM_MAX_INCOME = 8;
     static constexpr int RESTROOM_GUEST_LINE_CNT = 4;
     static constexpr int LOUNGE_ROOT_NUMBER = 1;
 
-    static constexpr int VENDING_MACHINE_ROOT_NUMBER = 1;
+    static constexpr int VENDING_MACHINE_ROOT_NUMBER = GlobalGameSettings::LOBBY_VENDING_MACHINE_ID;
     static constexpr float VENDING_MACHINE_EXPAND_ROOT_PRICE = 100;
+    /// The lowest and the highest price of one can.
     static constexpr float VENDING_MACHINE_ROOT_INCOME = 1;
     static constexpr float VENDING_MACHINE_MAX_INCOME = 5;
     static constexpr int VENDING_MACHINE_GUEST_LINE_CNT = 3;

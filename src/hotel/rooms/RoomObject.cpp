@@ -2,7 +2,7 @@
 
 #include "foundation/objects/ObjectUtil.h"
 #include "hotel/AskTutorial.h"
-#include "hotel/rooms/Countdown.h"
+#include "hotel/rooms/FillAmountOverTime.h"
 #include "hotel/rooms/GuestRoomDoor.h"
 #include "hotel/rooms/InteractableRoomTrash.h"
 #include "hotel/rooms/Room.h"
@@ -84,10 +84,9 @@ void RoomObject::UpdateUserLevelUI(int unlockConditionLevel, int userLevel, ERoo
 
 void RoomObject::StartOccupyFill(float duration) {
     const GuestRoomDoor::Setup& door = _setup.roomDoor->Parts();
-    const Action<float> fill{door.IMG_OccupyFill, &Image::SetFillAmount};
     // The group hosts it, since the first room is switched off while the player is outside.
     _room->RoomGroup()->RestartCoroutine(
-        _occupyFill, Countdown(door.IMG_OccupyFill->GetObject(), door.TMP_OccupiedLeftSec, duration, fill));
+        _occupyFill, FillAmountOverTime(door.IMG_OccupyFill->GetObject(), door.TMP_OccupiedLeftSec, duration));
 }
 
 void RoomObject::MakeRoomDirty(Room& room) {

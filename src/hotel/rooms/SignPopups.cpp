@@ -46,24 +46,17 @@ void ShowPrice(const Ref<InteractableTouchable>& sign, const Action<PopupData_Up
 
 void ShowExpand(const Ref<InteractableTouchable>& sign, const Action<PopupData_ExpandRoom&>& describe) {
     const auto popup = PopupManager::GetPopup<PopupExpandRoom>();
-    if (!popup || !describe) return;
-    if (popup->IsHiding()) {
-        // The player has walked straight from one door to the next.
-        popup->WhenHidden([sign, describe] { ShowExpand(sign, describe); });
-        return;
-    }
+    if (!popup) return;
 
-    describe(popup->Data());
-    if (sign) popup->Data().OnHide.Add(SwitchOff(sign));
-    if (popup->IsShowing()) {
-        popup->Refresh();
-    } else {
-        popup->Show();
-    }
+    const auto fill = [sign, describe](PopupData_ExpandRoom& data) {
+        describe(data);
+        if (sign) data.OnHide.Add(SwitchOff(sign));
+    };
+    popup->Open({describe.Target(), fill});
 }
 
 void HideExpand() {
-    if (const auto popup = PopupManager::GetPopup<PopupExpandRoom>()) popup->Hide();
+    if (const auto popup = PopupManager::GetPopup<PopupExpandRoom>()) popup->Close();
 }
 
 void BindExpandTrigger(const Ref<TriggerInteractionForwarder>& trigger, const Action<Vec3>& show,

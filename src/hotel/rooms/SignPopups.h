@@ -22,6 +22,7 @@ namespace Orvanstead::SignPopups {
 void ShowPrice(const Ref<InteractableTouchable>& sign, const Action<PopupData_UpgradeRoomPrice&>& describe,
                const Action<float>& storePrice, const std::function<bool()>& allowsChange = {});
 
+/// `describe` is bound to what the popup is about, which may be gone before the popup is free.
 void ShowExpand(const Ref<InteractableTouchable>& sign, const Action<PopupData_ExpandRoom&>& describe);
 void HideExpand();
 /// Calls the one as the player steps into the trigger, when there is one, and the other as they leave.

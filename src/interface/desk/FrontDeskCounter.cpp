@@ -17,6 +17,8 @@
 namespace Orvanstead {
 namespace {
 
+constexpr int ROOMS_PER_PAGE = RoomManager::ROOM_COUNTERSCREEN_MAX_CNT;
+
 std::string Plain(float amount) { return Format("${0:F2}", amount); }
 
 std::string Wanted(float amount) { return Format("<color=yellow>${0:F2}</color>", amount); }

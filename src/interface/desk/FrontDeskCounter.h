@@ -53,8 +53,6 @@ public:
         Ref<Label> TMP_StayInfo;
     };
 
-    static constexpr int ROOMS_PER_PAGE = 6;
-
     explicit FrontDeskCounter(Setup setup) : FrontDeskCounter_Base(setup.widgets), _setup(std::move(setup)) {}
 
     void Init(const Ref<RoomManager>& rooms, const Ref<PaymentManager>& paymentManager);

@@ -10,8 +10,8 @@ void HoldableInteractionHandler::Init(Action<> onImmediateClick, Ref<IHoldIntera
     _onImmediateClick = std::move(onImmediateClick);
     _shouldDropInstead = std::move(shouldDropInstead);
     if (holdTarget == _holdTarget) return;
-    // Only a target that accepted a hold may complete it.
-    StopCoroutine(_holdCoroutine);
+    // Only a target that accepted a hold may complete it, and the finger's release would no longer reach that one.
+    if (_holdCoroutine) StopHoldImmediately();
     _holdTarget = std::move(holdTarget);
     _holdProgress = 0;
 }

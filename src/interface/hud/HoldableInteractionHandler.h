@@ -12,8 +12,8 @@ class IHoldInteractable;
 /// Turns a press on its object into an immediate action, or into a timed hold when it has a hold target.
 class HoldableInteractionHandler final : public BehaviourBase, public IPointerHandler {
 public:
-    /// A hold in progress goes on, unless the target is another. While `shouldDropInstead` holds, a press is immediate
-    /// even with a hold target.
+    /// A hold in progress goes on with the same target, and is cancelled by another. While `shouldDropInstead` holds, a
+    /// press is immediate even with a hold target.
     void Init(Action<> onImmediateClick, Ref<IHoldInteractable> holdTarget,
               std::function<bool()> shouldDropInstead = {});
     void Release();

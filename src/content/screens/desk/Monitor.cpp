@@ -3,6 +3,7 @@
 #include "content/scenes/SceneParts.h"
 #include "content/screens/Shapes.h"
 #include "content/screens/desk/RoomLooks.h"
+#include "hotel/rooms/RoomManager.h"
 #include "interface/desk/FrontDeskCounter.h"
 #include "interface/desk/Unit_CounterRoom.h"
 #include "platform/animation/AnimationPlayer.h"
@@ -73,7 +74,8 @@ void AddRoomSelection(Object& process, FrontDeskCounter::Setup& setup) {
     Object& frame = Kit::Group(process, "_frameRoomSelection");
     AddHeading(frame, "ROOMS", "Icons/Bell", Palette::TEAL);
     Object& grid = Kit::Group(frame, "RTF_UnitLayout", Kit::Inset(4, 4, 4, HEADER + 4));
-    for (int i = 0; i < FrontDeskCounter::ROOMS_PER_PAGE; ++i) setup.widgets.counterRooms.push_back(AddCell(grid, i));
+    for (int i = 0; i < RoomManager::ROOM_COUNTERSCREEN_MAX_CNT; ++i)
+        setup.widgets.counterRooms.push_back(AddCell(grid, i));
     setup.widgets.RTF_UnitLayout = grid.Get<RectTransform>();
     setup.frameRoomSelection = frame;
 }

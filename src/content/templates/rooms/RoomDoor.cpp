@@ -83,6 +83,7 @@ void AddUpgradePlaque(Object& doorway, int level, Parts& parts) {
     if (isBest) return;
     Object& badge = Kit::Patch(sign, "Badge", Centred({53, 0}, Vec2(40)), Kit::BUY, 12).GetObject();
     Kit::Icon(badge, "Icon", Centred(Vec2(0), Vec2(30)), "Icons/Up");
+    parts.GO_Upgrade = badge;
 }
 
 void AddCountdown(Object& doorway, Parts& parts) {
@@ -97,8 +98,12 @@ void AddCountdown(Object& doorway, Parts& parts) {
 }
 
 void AddBladeSigns(Object& doorway, Parts& parts) {
-    AddModel(doorway, "BladeBracket", [](MeshBuilder& b) { b.Block({0, 0.19F, 0.06F}, {0.03F, 0.03F, 0.72F}, BRASS); },
-             BLADE);
+    AddModel(
+        doorway, "BladeBracket",
+        [](MeshBuilder& b) {
+            b.Block({0, 0.19F, 0.06F}, {0.03F, 0.03F, 0.72F}, BRASS);
+        },
+        BLADE);
     Object& blade = AddSign(doorway, "Blade", BLADE, {0.6F, 0.34F}, Facing::WEST);
     Kit::Patch(blade, "Rim", RectLayout::Fill(), BRASS, 16);
     Kit::Patch(blade, "Ground", Kit::Inset(4, 4, 4, 4), NAVY, 12);
@@ -128,15 +133,14 @@ void AddLock(Object& doorway, Parts& parts) {
     parts.Layout_Unlockable = notice("Layout_Unlockable", Kit::BUY, "Icons/Key", "For sale").GetObject().Parent();
 
     Object& zone = AddModel(doorway, "ExpandZone", FloorZone(ZONE_SIZE, LEAF), FORWARD * (FACE - ZONE_SIZE.y / 2));
-    zone.Add<Collider>({.shape = Shape::Box({ZONE_SIZE.x - 0.3F, 2, ZONE_SIZE.y}), .center = UP, .role = ColliderRole::Trigger});
+    zone.Add<Collider>(
+        {.shape = Shape::Box({ZONE_SIZE.x - 0.3F, 2, ZONE_SIZE.y}), .center = UP, .role = ColliderRole::Trigger});
     parts.ExpandableTrigger = zone.Add<TriggerInteractionForwarder>();
 }
 
-/// The sensor is switched on with the purchase, so that it notices the buyer who already stands before the door.
-AutoDoor& AddSensor(Object& doorway, const Ref<Object>& hinge, Parts& parts) {
+AutoDoor& AddSensor(Object& doorway, const Ref<Object>& hinge) {
     constexpr float DEPTH = DOOR_REACH + DOOR_WIDTH + 0.2F;
     Object& sensor = doorway.AddChild("AutoDoor");
-    parts.GO_Upgrade = sensor;
     sensor.Add<Collider>({.shape = Shape::Box({DOOR_WIDTH + 0.6F, 2, DEPTH}),
                           .center = {0, 1, DEPTH / 2 - DOOR_REACH},
                           .role = ColliderRole::Trigger});
@@ -176,7 +180,7 @@ RoomDoorParts AddRoomDoor(Object& root, const RoomStyle& style) {
     AddBladeSigns(doorway, parts);
     AddLock(doorway, parts);
     parts.doors.resize(RoomManager::ROOM_MAX_LEVEL);
-    parts.doors[style.level - 1] = FitLeaf(hinge, style, AddSensor(doorway, hinge, parts));
+    parts.doors[style.level - 1] = FitLeaf(hinge, style, AddSensor(doorway, hinge));
     return {doorway.Add<GuestRoomDoor>(std::move(parts)), hinge};
 }
 

@@ -10,10 +10,7 @@ namespace Orvanstead {
 /// Counts out the change in bills and coins, which land on the desk.
 class CashierCounter_Cash final : public CashierCounter {
 public:
-    /// Name each button's object after its field, with an underscore in front: `_btnOK`, `_btnDollar50`,
-    /// `_btnDollar20`,
-    /// `_btnDollar10`, `_btnDollar5`, `_btnDollar1`, `_btnCent50`, `_btnCent25`, `_btnCent10`, `_btnCent5`,
-    /// `_btnCent1`.
+    /// Name each button's object after its field, with an underscore in front: `_btnOK`, `_btnDollar50`.
     struct Setup {
         Ref<GroupFader> canvasGroup;
         Ref<Button> btnOK;

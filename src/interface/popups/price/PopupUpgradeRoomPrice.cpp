@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/audio/AudioUtil.h"
+#include "hotel/rooms/RoomManager.h"
 #include "interface/overlays/SimpleToastMessage.h"
 #include "platform/ui/GroupFader.h"
 #include "state/facades/Facade_GameProgress.h"
@@ -13,9 +14,6 @@ namespace Orvanstead {
 namespace {
 
 constexpr float PRICE_STEP = 0.5F;
-constexpr float AMENITY_PRICE_MIN = 1;
-constexpr float RESTROOM_PRICE_MAX = 8;
-constexpr float VENDING_MACHINE_PRICE_MAX = 5;
 /// Time for the energy to fly out.
 constexpr float PAID_CLOSE_DELAY = 1.2F;
 
@@ -31,11 +29,12 @@ void PopupUpgradeRoomPrice::OnRefresh() {
     }
     case EUpgradeUnitType::Restroom: {
         const auto [id, price] = Data().RestroomInfo;
-        return Open(id, price, AMENITY_PRICE_MIN, RESTROOM_PRICE_MAX, Facade_GameProgress::GetRestroomMaxPrice(id));
+        return Open(id, price, RoomManager::RESTROOM_ROOT_INCOME, RoomManager::RESTROOM_MAX_INCOME,
+                    Facade_GameProgress::GetRestroomMaxPrice(id));
     }
     case EUpgradeUnitType::VendingMachine_Can: {
         const auto [id, price] = Data().VendingMachineInfo;
-        return Open(id, price, AMENITY_PRICE_MIN, VENDING_MACHINE_PRICE_MAX,
+        return Open(id, price, RoomManager::VENDING_MACHINE_ROOT_INCOME, RoomManager::VENDING_MACHINE_MAX_INCOME,
                     Facade_GameProgress::GetVendingMachineMaxPrice(id));
     }
     }

@@ -2,6 +2,7 @@
 
 #include "foundation/audio/AudioUtil.h"
 #include "hotel/rooms/Room.h"
+#include "hotel/rooms/RoomManager.h"
 #include "interface/overlays/SimpleToastMessage.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Button.h"
@@ -14,9 +15,6 @@
 namespace Orvanstead {
 namespace {
 
-constexpr float UPGRADE_PRICE_PER_LEVEL = 50;
-constexpr float RESTROOM_PRICE_PER_ID = 50;
-constexpr float VENDING_MACHINE_PRICE_PER_ID = 100;
 constexpr float CLOSE_DELAY = 1.2F;
 constexpr const char* AT_MAX_LEVEL = "Already at max level!";
 
@@ -40,12 +38,12 @@ void Unit_UpgradeRoom::Init(EUpgradeUnitType type, const Ref<Room>& room,
     if (type == EUpgradeUnitType::Restroom) {
         SetText(TMP_Title, "Restroom");
         ShowPicture(_setup.GO_RestroomExpandable);
-        ShowAmenity(id, static_cast<float>(id) * RESTROOM_PRICE_PER_ID, Facade_GameProgress::MaxRestroomID() >= id,
-                    purchases.OnExpandRestroom);
+        ShowAmenity(id, static_cast<float>(id) * RoomManager::RESTROOM_EXPAND_ROOT_PRICE,
+                    Facade_GameProgress::MaxRestroomID() >= id, purchases.OnExpandRestroom);
     } else {
         SetText(TMP_Title, Format("Vending Machine. {0:D2}", id));
         ShowPicture(_setup.GO_VendingMachineCanExpandable);
-        ShowAmenity(id, static_cast<float>(id) * VENDING_MACHINE_PRICE_PER_ID,
+        ShowAmenity(id, static_cast<float>(id) * RoomManager::VENDING_MACHINE_EXPAND_ROOT_PRICE,
                     Facade_GameProgress::MaxVendingMachineID() >= id, purchases.OnExpandVendingmachine);
     }
 }
@@ -73,7 +71,7 @@ void Unit_UpgradeRoom::ShowOpenRoom(int roomID, int level, const Action<int, flo
         _setup.IMG_RoomLevelForUpgrade->SetSprite(GlobalGameSettings::GetRoomUpgradeable(shownLevel));
     if (isAtMax) return Refuse(GO_Max, AT_MAX_LEVEL);
 
-    const float price = static_cast<float>(level) * UPGRADE_PRICE_PER_LEVEL;
+    const float price = static_cast<float>(level) * RoomManager::ROOM_UPGRADE_ROOT_PRICE;
     SetText(TMP_UpgradePrice, Format("${0:F2}", price));
     Offer(GO_UpgradeLevel, price, [=](Vec3 btnPos) { onUpgrade(roomID, price, shownLevel, btnPos); });
 }

@@ -1,4 +1,4 @@
-#include "hotel/rooms/Countdown.h"
+#include "hotel/rooms/FillAmountOverTime.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,6 +7,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Object.h"
+#include "platform/ui/Image.h"
 
 namespace Orvanstead {
 
@@ -22,7 +23,8 @@ std::string ClockText(float secondsLeft) {
 
 }
 
-Routine Countdown(Ref<Object> indicator, Ref<Label> label, float duration, Action<float> onProgress) {
+Routine FillAmountOverTime(Ref<Object> indicator, Ref<Label> label, float duration, float targetFill) {
+    const Ref<Image> image = indicator ? indicator->Get<Image>() : nullptr;
     SetShown(indicator, true);
     double nextText = 0;
     for (float elapsed = 0; elapsed < duration;) {
@@ -31,7 +33,7 @@ Routine Countdown(Ref<Object> indicator, Ref<Label> label, float duration, Actio
             SetText(label, ClockText(duration - elapsed));
             nextText = Time::Now() + TEXT_INTERVAL;
         }
-        onProgress(Clamp01(elapsed / duration));
+        if (image) image->SetFillAmount(Clamp01(elapsed / duration) * targetFill);
         co_await NextFrame{};
     }
     SetShown(indicator, false);
