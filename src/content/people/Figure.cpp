@@ -18,6 +18,8 @@
 namespace Orvanstead::Content {
 namespace {
 
+/// People walk through the player, who should not see a head from within.
+constexpr float PASSING_DISTANCE = 0.45F;
 constexpr float NEAR_DISTANCE = 3.3F;
 constexpr float FAR_DISTANCE = 6.5F;
 constexpr float ROOM_VIEW_DISTANCE = 11;
@@ -75,6 +77,7 @@ void Figure::Submit(DrawQueue& queue) {
     const Vec3 waist = GetObject().Position() + UP * (0.9F * _look.size);
     const Vec3 eye = queue.View().eye;
     const float distance = Distance(waist, eye);
+    if (Length(Flattened(waist - eye)) < PASSING_DISTANCE) return;
     if (distance > DRAW_DISTANCE || !IsInSight(waist, eye) || !queue.Sees(GetObject(), waist, BOUNDING_RADIUS)) return;
 
     Refresh();

@@ -48,7 +48,7 @@ void AddDeskTop(Object& place) {
              {{CashMat, CHANGE},
               {ServiceBell, {-0.55F, TOP, -0.28F}},
               {Books, {-1.05F, TOP, 0.15F}, 170},
-              {Teacup, {1.2F, TOP, 0.25F}},
+              {Teacup, {1.16F, TOP, 0.02F}},
               {FlowerVase(IVORY, CORAL), {1.34F, TOP, -0.24F}},
               {TableLamp(TEAL), {-1.68F, TOP, 0}},
               {TableLamp(TEAL), {1.68F, TOP, 0}}});
@@ -73,8 +73,10 @@ InteractableTeleportable& AddCounter(Object& place) {
 }
 
 Object& AddRoomKey(Object& place) {
-    Object& key = AddModel(place, "RoomKey", RoomKey(CORAL), {0.03F, DESK_SIZE.y + 0.016F, -0.33F});
-    key.SetLocalEulerAngles({90, 200, 0});
+    Object& key = AddModel(place, "RoomKey", RoomKey(CORAL), {-0.02F, DESK_SIZE.y + 0.04F, -0.3F});
+    // Propped up and across the gaze, or the clerk would see little but its edge.
+    key.SetLocalEulerAngles({60, 180, 75});
+    key.SetLocalScale(Vec3(1.3F));
     key.SetActive(false);
     return key;
 }

@@ -6,9 +6,9 @@
 #include "content/scenes/Staging.h"
 #include "content/scenes/Surroundings.h"
 #include "content/templates/rooms/Sightlines.h"
-#include "platform/render/DrawGate.h"
 #include "hotel/guests/GuestCounterQueueLine.h"
 #include "hotel/guests/GuestPositionManager.h"
+#include "platform/render/DrawGate.h"
 #include "platform/render/Graphics.h"
 #include "state/scene/Hotel.h"
 
@@ -46,8 +46,9 @@ GuestPositionManager& AddGuestPositions(Object& hall) {
         Object& line = positions.AddChild("QueueLine", DESK - FORWARD * (0.95F + QUEUE_SPACING * i));
         lines.emplace_back(line.Add<GuestCounterQueueLine>({
             .centerPos = line.AddChild("CenterPos"),
-            .sidePoses = {AddPoint(line, "SidePos", {-0.78F, 0, -0.2F}, 15),
-                          AddPoint(line, "SidePos", {0.78F, 0, -0.2F}, -15)},
+            // On one side, since the monitor hides the other from the clerk.
+            .sidePoses = {AddPoint(line, "SidePos", {-0.72F, 0, -0.2F}, 15),
+                          AddPoint(line, "SidePos", {-1.4F, 0, -0.1F}, 30)},
         }));
     }
     return positions.Add<GuestPositionManager>({

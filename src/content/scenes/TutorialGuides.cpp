@@ -6,7 +6,9 @@
 #include "content/scenes/Staging.h"
 #include "content/templates/Effects.h"
 #include "platform/animation/AnimationPlayer.h"
+#include "platform/render/DrawGate.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Outline.h"
 #include "state/tutorial/TutorialManager.h"
 
 namespace Orvanstead::Content {
@@ -75,7 +77,7 @@ void GoalRing(MeshBuilder& b) {
 
 void DownArrow(MeshBuilder& b) {
     b.Lathe(Vec3(0), {{0, 0}, {0.4F, 0.48F}, {0.17F, 0.48F}, {0.17F, 0.9F}, {0, 0.9F}},
-            Paint::Glow(Paint::Fade(Color::Hex(0xFF9A2E), GUIDE), 0.8F), 14);
+            Paint::Glow(Paint::Fade(Color::Hex(0xFF9A2E), GUIDE), 0.8F), 10);
 }
 
 Object& AddLine(Object& guides, const std::string& name, const Route& route) {
@@ -87,16 +89,22 @@ Object& AddLine(Object& guides, const std::string& name, const Route& route) {
     return line;
 }
 
+/// One arrow over either end of the desk: the queue hides neither, and the two cannot be taken to mean a guest.
 Object& AddDeskMarker(Object& guides) {
-    // Beside the queue and the posts of the doors, so that it shows from the street.
-    Object& marker = guides.AddChild("FrontDeskMarker", DESK + Vec3(-1.1F, 1.35F, -0.2F));
+    constexpr float REACHED = 2;
+    Object& marker = guides.AddChild("FrontDeskMarker", DESK + Vec3(0, 1.25F, -0.3F));
     marker.SetActive(false);
-    const Ref<Object> arrow = AddModel(marker, "MarkerArrow", DownArrow);
-    const auto bounce = [arrow](const Playhead& at) {
-        arrow->SetLocalPosition(UP * 0.2F * std::sin(PI * at.progress));
+    marker.Add<DrawGate>({.isOpen = [](Vec3 eye) { return eye.z < DESK.z || std::abs(eye.x - DESK.x) > REACHED; }});
+    const Ref<Object> arrows = marker.AddChild("Arrows");
+    for (const float x : {-1.2F, 1.2F}) {
+        auto& outline = AddModel(*arrows, "MarkerArrow", DownArrow, RIGHT * x).Add<Outline>();
+        outline.SetColor(NAVY);
+        outline.SetEnabled(true);
+    }
+    const auto bounce = [arrows](const Playhead& at) {
+        arrows->SetLocalPosition(UP * 0.2F * std::sin(PI * at.progress));
     };
     marker.Add<AnimationPlayer>({.clip = {.length = 0.8F, .loop = true, .pose = bounce}, .playsAutomatically = true});
-    AddTwinkle(marker, UP * 0.4F, Vec3(0.8F));
     return marker;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 
 #include "content/Palette.h"
@@ -47,6 +48,8 @@ Object& Group(Object& parent, std::string name, const RectLayout& layout = RectL
 /// The part of a full-screen canvas that no notch or rounded corner covers.
 Object& SafeArea(Object& canvas);
 
+/// The size in canvas units of a screen with that ratio of width to height.
+inline Vec2 ScreenSize(float aspect) { return 720.0F * Vec2(std::max(aspect, 1.0F), std::max(1 / aspect, 1.0F)); }
 /// From this ratio of width to height, a screen has room beside a centred square.
 inline constexpr float WIDE_FROM = 1.3F;
 /// Lays `object` out for the ratio of the screen's width to its height, now and whenever that changes.

@@ -2,6 +2,7 @@
 
 #include "content/screens/PopupKit.h"
 #include "content/screens/Shapes.h"
+#include "content/screens/hud/HudParts.h"
 #include "interface/popups/completenotice/PopupBehaviour_CompleteNotice.h"
 #include "interface/popups/mininotice/PopupBehaviour_MiniNotice.h"
 #include "platform/animation/AnimationPlayer.h"
@@ -45,12 +46,12 @@ Object& Ribbon(Object& parent, const RectLayout& layout) {
 }
 
 void MiniNotice(Object& root) {
-    // Between the cleaning bar and the toast.
-    const auto popup = Kit::Popup(root, {.blind = false, .layout = Kit::At(Anchor::Center, {0, 158}, {470, 64})});
-    Object& ribbon = Ribbon(popup.body, RectLayout::Fill());
+    // Over the status bar, which every shape of window keeps clear of the banners, the cashier and a popup's contents.
+    const auto popup = Kit::Popup(root, {.blind = false});
+    Object& ribbon = Ribbon(Hud::PlaceAsStatus(Kit::Group(popup.body, "Place")), Kit::Inset(-5, -10, -5, -5));
     auto& view = root.Add<PopupBehaviour_MiniNotice>({
         .frame = popup.frame,
-        .appearAnim = Kit::PopIn(popup),
+        .appearAnim = Kit::SlideIn(popup, {0, 60}),
         .TMP_Title = Headline(ribbon),
     });
     TwinkleThenHide(view, ribbon, MINI_SECONDS);
@@ -66,10 +67,10 @@ Object& IconGroup(Object& card, std::string name, std::string_view icon) {
     return group;
 }
 
-/// A navy plate under a group's picture, `x` from its middle.
+/// A dark plate under a group's picture, `x` from its middle.
 Label& Plate(Object& group, std::string name, std::string_view icon, float x = 0, float width = 150) {
     const RectLayout place{Anchor::Bottom, Anchor::Bottom, Anchor::Top, {x, -10}, {width, 52}};
-    Object& plate = Kit::Patch(group, "Plate", place, Palette::NAVY, 26).GetObject();
+    Object& plate = Kit::Patch(group, "Plate", place, Kit::DISPLAY, 26).GetObject();
     Kit::Icon(plate, "Icon", Kit::At(Anchor::Left, {14, 0}, Vec2(36)), icon);
     return Kit::Text(plate, std::move(name), Kit::Inset(54, 0, 14, 0), "", {.color = Color::White()});
 }
@@ -87,7 +88,9 @@ Object& Stars(Object& picture, std::string name, int count) {
 
 void CompleteNotice(Object& root) {
     const auto popup = Kit::Popup(root, {.blind = false, .layout = Kit::At(Anchor::Center, {0, -78}, {440, 310})});
-    Object& card = Kit::Sign(popup.body, "Card", RectLayout::Fill());
+    // Dark, since it mostly stands on the shop's cream cards.
+    Object& card = Kit::Sign(popup.body, "Card", RectLayout::Fill(), Palette::BRASS);
+    Kit::Patch(card, "Cloth", RectLayout::Fill(4), Palette::NAVY, 24);
     Object& room = IconGroup(card, "GO_RoomExpand", "Icons/Bed");
     Image& upgrade = Kit::Picture(card, "IMG_RoomUpgrade", PICTURE, {});
     Object& upgraded = upgrade.GetObject();

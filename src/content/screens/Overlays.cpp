@@ -24,7 +24,7 @@ void PopupLayer(Object& root) {
 
 void Toast(Object& root) {
     Canvas& canvas = Canvas::OnScreen(root);
-    // It rises from here, and stands above the desk monitor and the mini notice.
+    // It rises from here, and stands above the desk monitor.
     Object& align = Kit::Group(root, "_rtfAlign", Kit::At(Anchor::Center, {0, 176}, {0, 0}));
     Image& background = Kit::Patch(align, "_itemView", Kit::At(Anchor::Center, {0, 0}, {600, 80}), Palette::NAVY, 17);
     Object& item = background.GetObject();

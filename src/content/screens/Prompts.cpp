@@ -18,8 +18,8 @@ constexpr float ABOVE_CASHIER = CASHIER_TOP + 8;
 void Guide(Object& root) {
     constexpr Vec2 SIZE{320, Kit::SMALLEST_TARGET};
     const auto popup = Kit::Popup(root, {.blind = false, .layout = Kit::At(Anchor::Center, {0, -150}, SIZE)});
-    Image& ground = Kit::Patch(popup.body, "BTN_GuidePopup", Kit::At(Anchor::Center, {0, 0}, SIZE),
-                               Palette::NAVY.WithAlpha(0.88F), SIZE.y / 2);
+    Image& ground =
+        Kit::Patch(popup.body, "BTN_GuidePopup", Kit::At(Anchor::Center, {0, 0}, SIZE), Kit::DISPLAY, SIZE.y / 2);
     ground.SetRaycastTarget(true);
     Object& pill = ground.GetObject();
     Kit::Icon(pill, "Icon", Kit::At(Anchor::Left, {0, 0}, Vec2(40)), "Icons/Hand");
@@ -40,10 +40,8 @@ void Guide(Object& root) {
 void Exit(Object& root) {
     constexpr Vec2 SIZE{170, 80};
     const auto popup = Kit::Popup(root, {.blind = false});
-    const auto leave = Kit::PushButton(popup.body, "_btnClose", Kit::At(Anchor::BottomLeft, {0, 0}, SIZE),
+    const auto leave = Kit::PushButton(popup.body, "_btnClose", Kit::At(Anchor::BottomLeft, Vec2(Kit::MARGIN), SIZE),
                                        {.color = Kit::CLOSE, .text = "Leave", .icon = "Icons/Back", .radius = 24});
-    ByCashierShape(leave.button.GetObject(), Kit::At(Anchor::BottomLeft, Vec2(Kit::MARGIN), SIZE),
-                   Kit::At(Anchor::BottomLeft, {Kit::MARGIN, ABOVE_CASHIER}, SIZE));
     root.Add<PopupBehaviour_ExitInteraction>({
         .frame = popup.frame,
         .appearAnim = Kit::SlideIn(popup, {-80, 0}),

@@ -13,7 +13,9 @@ namespace Orvanstead::Content {
 namespace {
 
 constexpr float STROKE_SECONDS = 0.36F;
-constexpr Vec3 BLOWER_GRIP{0.22F, -0.29F, 0.58F};
+/// Larger than life, since it scrubs up to three metres away.
+constexpr float BRUSH_SCALE = 1.6F;
+constexpr Vec3 BLOWER_GRIP{0.3F, -0.25F, 0.7F};
 constexpr float NOZZLE_LENGTH = 0.42F;
 
 void Brush(MeshBuilder& b) {
@@ -30,9 +32,9 @@ void Blower(MeshBuilder& b) {
         .Tube(SmoothPath({{0, 0.04F, -0.09F}, {0, 0.11F, -0.06F}, {0, 0.11F, 0.04F}, {0, 0.05F, 0.08F}}), 0.013F, NAVY,
               8)
         .Rod({0, 0, 0.11F}, {0, 0, 0.14F}, 0.048F, BRASS, 12)
-        .Rod({0, 0, NOZZLE_LENGTH - 0.03F}, {0, 0, NOZZLE_LENGTH}, 0.032F, TEAL, 12)
+        .Rod({0, 0, NOZZLE_LENGTH - 0.03F}, {0, 0, NOZZLE_LENGTH}, 0.032F, NAVY, 12)
         .Turned({90, 0, 0})
-        .Cone({0, 0, 0.1F}, 0.042F, 0.026F, NOZZLE_LENGTH - 0.11F, CREAM, 12);
+        .Cone({0, 0, 0.1F}, 0.042F, 0.026F, NOZZLE_LENGTH - 0.11F, TEAL, 12);
 }
 
 void AddSpray(Object& source, ParticleSettings settings) {
@@ -48,6 +50,7 @@ Object& AddBrush(Object& parent) {
     Object& brush = parent.AddChild("Brush");
     brush.SetActive(false);
     const Ref<Object> model = AddModel(brush, "ScrubbingBrush", Brush);
+    model->SetLocalScale(Vec3(BRUSH_SCALE));
     AddSpray(model->AddChild("Suds"), {.rate = 26,
                                        .volume = {0.3F, 0.02F, 0.15F},
                                        .spread = 70,
@@ -89,7 +92,7 @@ Object& AddBlower(Object& eyes, const Ref<Object>& brush) {
     const auto sweep = [model](const Playhead& at) {
         constexpr float RAISE_SECONDS = 0.18F;
         model->SetLocalPosition(UP * 0.25F * (Eased(Ease::OutBack, at.time / RAISE_SECONDS) - 1));
-        model->SetLocalEulerAngles({-8 + 0.5F * std::sin(at.time * 70), -8 + 4 * std::sin(at.time * 9), 0});
+        model->SetLocalEulerAngles({-11 + 0.5F * std::sin(at.time * 70), -15 + 4 * std::sin(at.time * 9), 0});
     };
     blower.Add<AnimationPlayer>({.clip = {.length = 10, .pose = sweep}, .playsAutomatically = true});
     return blower;

@@ -9,7 +9,7 @@ namespace Orvanstead::Content::Hud {
 namespace {
 
 /// On a tall screen both banners stand under the counters, left of the buttons.
-constexpr float TALL_TOP = BELOW_FRAME_RATE + 2 * (PILL_HEIGHT + GAP);
+constexpr float TALL_TOP = COUNTERS.y;
 constexpr float TALL_WIDTH = 560;
 constexpr float BANNER_HEIGHT = 76;
 
@@ -24,6 +24,19 @@ struct BannerRig {
         tick->SetLocalScale(Vec3(tickScale));
     }
 };
+
+/// On a wide screen it stands at the bottom, since at the top it would hide the face of the guest at the desk. There
+/// it keeps between the joystick and the cashier panel.
+RectLayout BannerLayout(float aspect) {
+    constexpr float JOYSTICK_END = 245, CASHIER_WIDTH = 378, LINE_HEIGHT = 26;
+    if (aspect < Kit::WIDE_FROM) return Kit::At(Anchor::TopLeft, {Kit::MARGIN, -TALL_TOP}, {TALL_WIDTH, BANNER_HEIGHT});
+
+    const float screen = Kit::ScreenSize(aspect).x;
+    const float right = std::min((screen + MIDDLE_WIDTH) / 2, screen - CASHIER_WIDTH);
+    const float width = std::min(MIDDLE_WIDTH, right - JOYSTICK_END);
+    return Kit::At(Anchor::Bottom, {right - (screen + width) / 2, Kit::MARGIN},
+                   {width, BANNER_HEIGHT + (width < MIDDLE_WIDTH ? LINE_HEIGHT : 0)});
+}
 
 Animator& Animate(Object& banner, Object& tick) {
     constexpr float DONE_SECONDS = 1.1F;
@@ -56,10 +69,7 @@ Animator& Animate(Object& banner, Object& tick) {
 
 OnboardingView& AddTutorialBanner(Object& root) {
     Object& screen = AddScreen(root, "OnboardingView", BANNERS);
-    // At the top of a wide screen it would hide the face of the guest at the desk.
-    Object& place = Kit::ByShape(Kit::Group(Kit::SafeArea(screen), "Place"),
-                                 Kit::At(Anchor::Bottom, {0, Kit::MARGIN}, {MIDDLE_WIDTH, BANNER_HEIGHT}),
-                                 Kit::At(Anchor::TopLeft, {Kit::MARGIN, -TALL_TOP}, {TALL_WIDTH, BANNER_HEIGHT}));
+    Object& place = Kit::ByShape(Kit::Group(Kit::SafeArea(screen), "Place"), BannerLayout);
     Object& banner = Kit::Sign(place, "Banner", RectLayout::Fill(), Palette::BRASS, 24);
     Kit::Patch(banner, "Cloth", RectLayout::Fill(3), Palette::NAVY, 21);
     Object& bell =

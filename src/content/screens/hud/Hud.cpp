@@ -26,6 +26,19 @@ Object& Hud::PlaceAtTop(Object& object, float fromTop, const RectLayout& tall) {
     });
 }
 
+Object& Hud::PlaceAsStatus(Object& object) {
+    return PlaceAtTop(object, Kit::MARGIN,
+                      Kit::At(Anchor::TopRight, {-Kit::MARGIN, -BELOW_FRAME_RATE}, {MIDDLE_WIDTH, PILL_HEIGHT}));
+}
+
+void Hud::KeepClearOfCounters(Object& body) {
+    Kit::ByShape(body, [size = body.Get<RectTransform>()->SizeDelta()](float aspect) {
+        const Vec2 margin = (Kit::ScreenSize(aspect) - size) / 2.0F;
+        const Vec2 shift = glm::max(glm::min(COUNTERS - margin, margin - GAP), Vec2(0));
+        return Kit::At(Anchor::Center, aspect >= 1 ? Vec2(shift.x, 0) : Vec2(0, -shift.y), size);
+    });
+}
+
 AnimationPlayer& Hud::AddPulse(Object& object, float seconds) {
     constexpr float SWELL = 0.25F;
     const auto pose = [target = Ref<Object>(object)](const Playhead& at) {

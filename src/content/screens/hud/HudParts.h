@@ -19,6 +19,8 @@ enum Order { CONTROLS, BANNERS, TOP_BAR };
 inline constexpr float BELOW_FRAME_RATE = 48;
 inline constexpr float PILL_HEIGHT = 56;
 inline constexpr float GAP = 10;
+/// The top left corner that the counters of money and energy take up, with a gap round them.
+inline constexpr Vec2 COUNTERS{230, BELOW_FRAME_RATE + 2 * (PILL_HEIGHT + GAP)};
 /// The width of the buttons down the right edge.
 inline constexpr float TILE = 92;
 /// On a wide screen, what stands in the middle is no wider than this, and so clear of the cashier panel.
@@ -35,6 +37,10 @@ void AddCounters(Object& root);
 Object& AddScreen(Object& root, std::string name, int order);
 /// On a wide screen, puts `object` between the corners' contents, `fromTop` down. On a tall one, lays it out as `tall`.
 Object& PlaceAtTop(Object& object, float fromTop, const RectLayout& tall);
+/// Gives `object` the place of the bar that shows the day, the time and the level.
+Object& PlaceAsStatus(Object& object);
+/// Centres a popup's body, but moves it right or down, as far as there is room, to be clear of the counters.
+void KeepClearOfCounters(Object& body);
 /// Has `object` swell and settle whenever the player returned is played.
 AnimationPlayer& AddPulse(Object& object, float seconds);
 

@@ -14,20 +14,18 @@ Label& Reading(Object& bar, std::string name, std::string_view icon, float x, fl
 }
 
 void AddLevel(Object& bar, LobbyWidgets& widgets) {
-    constexpr Vec2 TRACK{122, 14};
+    constexpr Vec2 TRACK{118, 12};
     constexpr float LEFT = 328;
     Kit::Icon(bar, "Icon", Kit::At(Anchor::Left, {LEFT - 44, 1}, Vec2(40)), "Icons/Star");
-    widgets.TMP_Level = Kit::Text(bar, "TMP_Level", Kit::At(Anchor::Left, {LEFT, 10}, {TRACK.x, 28}), "",
-                                  {.size = 22, .alignment = Alignment::Left});
-    Image& track = Kit::Patch(bar, "Track", Kit::At(Anchor::Left, {LEFT, -12}, TRACK), Kit::WELL.Shaded(0.9F), 7);
+    widgets.TMP_Level = Kit::Text(bar, "TMP_Level", Kit::At(Anchor::Left, {LEFT, 8}, {TRACK.x, 28}), "", {.size = 22});
+    Image& track =
+        Kit::Patch(bar, "Track", Kit::At(Anchor::Left, {LEFT, -13}, TRACK), Kit::WELL.Shaded(0.9F), TRACK.y / 2);
     widgets.IMG_EXPFill =
-        Kit::Patch(track.GetObject(), "IMG_EXPFill", Kit::At(Anchor::Left, {0, 0}, TRACK), Palette::TEAL, 7);
+        Kit::Patch(track.GetObject(), "IMG_EXPFill", Kit::At(Anchor::Left, {0, 0}, TRACK), Palette::TEAL, TRACK.y / 2);
 }
 
 void AddStatus(Object& screen, LobbyWidgets& widgets) {
-    constexpr Vec2 SIZE{MIDDLE_WIDTH, PILL_HEIGHT};
-    Object& bar = PlaceAtTop(Kit::Sign(screen, "Status", {}, Kit::CARD), Kit::MARGIN,
-                             Kit::At(Anchor::TopRight, {-Kit::MARGIN, -BELOW_FRAME_RATE}, SIZE));
+    Object& bar = PlaceAsStatus(Kit::Sign(screen, "Status", {}, Kit::CARD));
     widgets.TMP_GameDay = Reading(bar, "TMP_GameDay", "Icons/Sun", 12, 83);
     widgets.TMP_GameMinute = Reading(bar, "TMP_GameMinute", "Icons/Clock", 151, 80);
     for (const float x : {144.F, 277.F})

@@ -2,6 +2,7 @@
 
 #include "content/screens/PopupKit.h"
 #include "content/screens/Shapes.h"
+#include "content/screens/hud/HudParts.h"
 #include "content/screens/shop/ShopCard.h"
 #include "interface/popups/price/PopupBehaviour_UpgradeRoomPrice.h"
 #include "platform/scene/Template.h"
@@ -76,6 +77,7 @@ void AddSetButton(Object& panel, Setup& setup) {
 
 void PricePopup(Object& root) {
     const auto popup = Kit::Popup(root, {.layout = At(Anchor::Center, {0, 0}, {560, 664})});
+    Hud::KeepClearOfCounters(popup.body);
     Object& panel = popup.body;
     Label& title = Kit::TitledPanel(panel, "", "Icons/Tag");
     title.GetObject().SetName("TMP_RoomID");

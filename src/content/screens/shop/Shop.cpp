@@ -1,6 +1,7 @@
 #include "content/screens/shop/Shop.h"
 
 #include "content/screens/PopupKit.h"
+#include "content/screens/hud/HudParts.h"
 #include "content/screens/shop/ShopCard.h"
 #include "interface/popups/expand/PopupBehaviour_ExpandRoom.h"
 #include "interface/popups/shop/PopupBehaviour_HotelShop.h"
@@ -54,6 +55,7 @@ Object& AddTab(Object& body, std::string name, int row, std::string caption, std
 
 void Shop(Object& root) {
     const auto popup = Kit::Popup(root, {.layout = At(Anchor::Center, {0, 0}, {692, 672})});
+    Hud::KeepClearOfCounters(popup.body);
     Kit::TitledPanel(popup.body, "Hotel Shop", "Icons/Shop");
     Object& rooms = AddTab(popup.body, "_btnLeftRoom", 0, "Rooms", "Icons/Bed");
     Object& facilities = AddTab(popup.body, "_btnLeftFacility", 1, "Facilities", "Icons/Can");
@@ -74,6 +76,7 @@ void Shop(Object& root) {
 void Expand(Object& root) {
     constexpr float RIM = 24;
     const auto popup = Kit::Popup(root, {.layout = At(Anchor::Center, {0, 0}, {500, 540})});
+    Hud::KeepClearOfCounters(popup.body);
     Label& title = Kit::TitledPanel(popup.body, "", "Icons/Shop");
     title.GetObject().SetName("TMP_Title");
     root.Add<PopupBehaviour_ExpandRoom>({
