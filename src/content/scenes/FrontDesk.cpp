@@ -48,7 +48,7 @@ void AddDeskTop(Object& place) {
              {{CashMat, CHANGE},
               {ServiceBell, {-0.55F, TOP, -0.28F}},
               {Books, {-1.05F, TOP, 0.15F}, 170},
-              {Teacup, {1.16F, TOP, 0.02F}},
+              {Teacup, {-0.85F, TOP, -0.2F}},
               {FlowerVase(IVORY, CORAL), {1.34F, TOP, -0.24F}},
               {TableLamp(TEAL), {-1.68F, TOP, 0}},
               {TableLamp(TEAL), {1.68F, TOP, 0}}});
@@ -73,9 +73,9 @@ InteractableTeleportable& AddCounter(Object& place) {
 }
 
 Object& AddRoomKey(Object& place) {
-    Object& key = AddModel(place, "RoomKey", RoomKey(CORAL), {-0.02F, DESK_SIZE.y + 0.04F, -0.3F});
+    Object& key = AddModel(place, "RoomKey", RoomKey(CORAL), {0.05F, DESK_SIZE.y + 0.03F, -0.22F});
     // Propped up and across the gaze, or the clerk would see little but its edge.
-    key.SetLocalEulerAngles({60, 180, 75});
+    key.SetLocalEulerAngles({68, 180, 82});
     key.SetLocalScale(Vec3(1.3F));
     key.SetActive(false);
     return key;
