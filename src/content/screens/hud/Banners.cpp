@@ -28,14 +28,14 @@ struct BannerRig {
 /// On a wide screen it stands at the bottom, since at the top it would hide the face of the guest at the desk. There
 /// it keeps between the joystick and the cashier panel.
 RectLayout BannerLayout(float aspect) {
-    constexpr float JOYSTICK_END = 245, CASHIER_WIDTH = 378, LINE_HEIGHT = 26;
+    constexpr float JOYSTICK_END = 245, CASHIER_WIDTH = 378, FURTHER_LINES = 42;
     if (aspect < Kit::WIDE_FROM) return Kit::At(Anchor::TopLeft, {Kit::MARGIN, -TALL_TOP}, {TALL_WIDTH, BANNER_HEIGHT});
 
     const float screen = Kit::ScreenSize(aspect).x;
     const float right = std::min((screen + MIDDLE_WIDTH) / 2, screen - CASHIER_WIDTH);
     const float width = std::min(MIDDLE_WIDTH, right - JOYSTICK_END);
     return Kit::At(Anchor::Bottom, {right - (screen + width) / 2, Kit::MARGIN},
-                   {width, BANNER_HEIGHT + (width < MIDDLE_WIDTH ? LINE_HEIGHT : 0)});
+                   {width, BANNER_HEIGHT + (width < MIDDLE_WIDTH ? FURTHER_LINES : 0)});
 }
 
 Animator& Animate(Object& banner, Object& tick) {
