@@ -69,6 +69,18 @@ bool MeetsSquarely(Vec3 eye, Vec3 point, const Object& target, float range) {
 
 float Reach(float part) { return GlobalGameSettings::MaxInteractionDistance() * part; }
 
+/// Something usable that is this near can fill the view, and then no finger lands without using it.
+bool IsCramped(Vec3 eye) {
+    constexpr float ELBOW_ROOM = 0.8F;
+    for (float yaw = 0; yaw < 360; yaw += 30) {
+        for (const float pitch : {0.0F, 30.0F}) {
+            const auto hit = Physics::Raycast({eye, Euler(pitch, yaw, 0) * FORWARD}, ELBOW_ROOM);
+            if (hit && hit->collider->GetObject().Get<IInteractable>()) return true;
+        }
+    }
+    return false;
+}
+
 bool WouldUseSomething(Vec2 point) {
     const Ref<IInteractable> inFocus = Player().FPSInteraction()->CurrentTarget();
     for (const RaycastHit& hit : Physics::RaycastAll(Camera::Main()->ScreenPointToRay(point))) {
@@ -132,7 +144,7 @@ Vec3 PlaceToUse(const Object& target) {
             const NavMesh::Path path = NavMesh::FindPath(feet, middle + around);
             if (!path.isComplete || path.Length() >= shortest) continue;
             const Vec3 place = Flattened(path.corners.back()) + UP * feet.y;
-            if (!AimPoint(place + eyeHeight, target, Reach(EASY_REACH))) continue;
+            if (!AimPoint(place + eyeHeight, target, Reach(EASY_REACH)) || IsCramped(place + eyeHeight)) continue;
             best = place;
             shortest = path.Length();
         }
