@@ -115,7 +115,7 @@ TEST_P(WholeGameLong, ANewGameGoesThroughEveryStepOfTheTutorialAndOnToDayEight) 
 }
 
 TEST_P(WholeGameLong, ALongRowIsPlayedLikeAShortOne) {
-    StartFrom({.rooms = 21, .roomState = ERoomState::Dirty, .lobbyTrash = 10, .energy = 20}, GetParam());
+    StartFrom({.rooms = 31, .roomState = ERoomState::Dirty, .lobbyTrash = 10, .energy = 20}, GetParam());
     PlayAudited(2);
 }
 

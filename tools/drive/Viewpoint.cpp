@@ -8,11 +8,13 @@
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/World.h"
 #include "platform/system/Screen.h"
 #include "platform/ui/EventSystem.h"
 #include "player/PlayerUnit.h"
 #include "player/interaction/FPSInteraction.h"
 #include "player/interaction/IInteractable.h"
+#include "state/scene/TriggerInteractionForwarder.h"
 #include "state/settings/GlobalGameSettings.h"
 
 namespace Orvanstead::Drive::Viewpoint {
@@ -81,6 +83,18 @@ bool IsCramped(Vec3 eye) {
     return false;
 }
 
+/// Standing in a zone opens its popup, which covers the view.
+std::vector<Bounds> Zones() {
+    constexpr Vec3 BODY{0.9F, 4, 0.9F};
+    std::vector<Bounds> zones;
+    for (const Ref<TriggerInteractionForwarder>& zone : World::FindAll<TriggerInteractionForwarder>()) {
+        const Ref<Collider> collider = zone->GetObject().Get<Collider>();
+        if (collider)
+            zones.push_back(Bounds::Around(collider->WorldBounds().Center(), collider->WorldBounds().Size() + BODY));
+    }
+    return zones;
+}
+
 bool WouldUseSomething(Vec2 point) {
     const Ref<IInteractable> inFocus = Player().FPSInteraction()->CurrentTarget();
     for (const RaycastHit& hit : Physics::RaycastAll(Camera::Main()->ScreenPointToRay(point))) {
@@ -136,6 +150,8 @@ Vec3 PlaceToUse(const Object& target) {
     const Vec3 eyeHeight = Eye().Position() - feet;
     const Vec3 middle = Flattened(MiddleOf(target));
 
+    const std::vector<Bounds> zones = Zones();
+
     Vec3 best = middle;
     float shortest = std::numeric_limits<float>::max();
     for (const float distance : {1.7F, 1.2F, 2.2F}) {
@@ -144,6 +160,7 @@ Vec3 PlaceToUse(const Object& target) {
             const NavMesh::Path path = NavMesh::FindPath(feet, middle + around);
             if (!path.isComplete || path.Length() >= shortest) continue;
             const Vec3 place = Flattened(path.corners.back()) + UP * feet.y;
+            if (std::ranges::any_of(zones, [place](const Bounds& zone) { return zone.Contains(place); })) continue;
             if (!AimPoint(place + eyeHeight, target, Reach(EASY_REACH)) || IsCramped(place + eyeHeight)) continue;
             best = place;
             shortest = path.Length();

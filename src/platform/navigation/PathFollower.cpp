@@ -11,6 +11,7 @@ constexpr float MAX_STRIDE = 0.25F;
 constexpr float REACHED = 0.005F;
 constexpr float LOOK_INTERVAL = 0.3F;
 constexpr float LOOK_RANGE = 16;
+constexpr float DETOUR = 0.05F;
 constexpr int MAX_STRIDES = 256;
 
 }
@@ -54,10 +55,17 @@ void PathFollower::Advance(float distance, float sidestep) {
         if (Length(Flattened(_corners.front() - _position)) < REACHED) {
             FindCorners();
         } else if (_walkedSinceLook >= LOOK_INTERVAL) {
-            FindCorners();
-            CutCorners();
+            LookAhead();
         }
     }
+}
+
+void PathFollower::LookAhead() {
+    const float expected = Remaining();
+    FindCorners();
+    CutCorners();
+    // A walk along a seam can pass a vertex on the other side than the corridor does, which then leads back round it.
+    if (Remaining() > expected + DETOUR) Plan(_position, _end);
 }
 
 void PathFollower::Stride(float length, float sidestep) {

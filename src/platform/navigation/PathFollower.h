@@ -30,6 +30,7 @@ public:
 
 private:
     void Stride(float length, float sidestep);
+    void LookAhead();
     void FindCorners();
     void CutCorners();
 

@@ -7,6 +7,7 @@
 #include "foundation/startup/Loader.h"
 #include "interface/overlays/SimpleLoading.h"
 #include "interface/popups/daysummary/PopupBehaviour_DaySummary.h"
+#include "interface/popups/expand/PopupBehaviour_ExpandRoom.h"
 #include "interface/popups/price/PopupBehaviour_UpgradeRoomPrice.h"
 #include "interface/popups/shop/PopupBehaviour_HotelShop.h"
 #include "platform/core/Format.h"
@@ -70,8 +71,9 @@ void Autoplayer::AwaitHotel(Driver& driver) {
 void Autoplayer::Settle() {
     Close<PopupBehaviour_HotelShop>(_driver, "_btnClose");
     Close<PopupBehaviour_UpgradeRoomPrice>(_driver, "BTN_Close");
-    _supplying.EmptyHands();
+    Close<PopupBehaviour_ExpandRoom>(_driver, "_btnClose");
     _reception.Leave();
+    _supplying.EmptyHands();
     WalkTo(_driver, TheHotel().InteractableCounter()->GetObject());
     _isSettled = true;
 }
