@@ -6,6 +6,7 @@
 #include "content/screens/Notices.h"
 #include "content/screens/Overlays.h"
 #include "content/screens/Prompts.h"
+#include "content/screens/SpriteDigits.h"
 #include "content/screens/UpdateNotice.h"
 #include "content/screens/desk/Cashier.h"
 #include "content/screens/shop/PricePopup.h"
@@ -25,6 +26,7 @@ void Register() {
     Scenes::Register("Main", MainScene);
     RegisterOverlays();
     RegisterRoomPictures();
+    RegisterSpriteDigits();
     RegisterPrompts();
     RegisterNotices();
     RegisterCashier();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <concepts>
+#include <limits>
 
 #include "foundation/Namespaces.h"
 #include "platform/core/Math.h"
@@ -30,7 +31,16 @@ constexpr double Clamp01(double value) { return Clamp(value, 0.0, 1.0); }
 /// `t` is clamped. Whole numbers are worked out in the precision of `t`, then truncated.
 template <class T, std::floating_point Real>
 constexpr T Lerp(T a, T b, Real t) {
-    return static_cast<T>((b - a) * Clamp<Real>(t, 0, 1) + a);
+    if constexpr (std::integral<T>) {
+        using Bits = std::make_unsigned_t<T>;
+        using Limits = std::numeric_limits<T>;
+        const auto gap = static_cast<T>(static_cast<Bits>(b) - static_cast<Bits>(a));
+        const Real value = static_cast<Real>(gap) * Clamp<Real>(t, 0, 1) + static_cast<Real>(a);
+        if (value >= static_cast<Real>(Limits::max())) return Limits::max();
+        return value > static_cast<Real>(Limits::min()) ? static_cast<T>(value) : Limits::min();
+    } else {
+        return static_cast<T>((b - a) * Clamp<Real>(t, 0, 1) + a);
+    }
 }
 
 double Repeat(double t, double length);
@@ -45,8 +55,16 @@ T Repeat(T point, T length, bool isMirror) {
 }
 
 /// Whole numbers truncate, so the remainder has the sign of `a`; reals floor, so it has the sign of `b`.
+/// A whole number divided by zero is all remainder, and the most negative one divided by -1 wraps to itself.
 template <class T>
 T DivRem(T a, T b, T& remainder) {
+    if constexpr (std::integral<T>) {
+        const bool wraps = std::signed_integral<T> && a == std::numeric_limits<T>::min() && b == static_cast<T>(-1);
+        if (b == 0 || wraps) {
+            remainder = wraps ? 0 : a;
+            return wraps ? a : 0;
+        }
+    }
     T quotient = a / b;
     if constexpr (std::floating_point<T>) quotient = std::floor(quotient);
     remainder = a - quotient * b;

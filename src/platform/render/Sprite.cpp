@@ -83,6 +83,17 @@ void Sprite::Register(std::string path, Sprite sprite) {
     Known().insert_or_assign(std::move(path), std::move(sprite));
 }
 
+void Sprite::UnloadUnused() {
+    for (const auto& [path, sprite] : Known()) {
+        if (sprite._source.use_count() == 1) sprite.Unload();
+    }
+}
+
+void Sprite::Unload() const {
+    // A sprite that was given its texture could not make it again.
+    if (_source && _source->make) _source->texture.reset();
+}
+
 Sprite Sprite::Painted(Vec2 size, std::function<Bitmap()> paint, SpriteBorder border, Sampling sampling) {
     return Sprite(
         {[paint = std::move(paint), sampling](Source& source) { source.texture = Texture::Create(paint(), sampling); },

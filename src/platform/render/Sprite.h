@@ -34,6 +34,9 @@ public:
     /// None when there is neither.
     static Sprite Load(std::string_view path);
     static void Register(std::string path, Sprite sprite);
+    /// Frees the pixels of every sprite known by a path that nobody holds. They are made again when next asked for.
+    static void UnloadUnused();
+    void Unload() const;
 
     /// Drawn by code. The bitmap may be finer than `size`.
     static Sprite Painted(Vec2 size, std::function<Bitmap()> paint, SpriteBorder border = {}, Sampling sampling = {});

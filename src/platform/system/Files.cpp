@@ -106,6 +106,12 @@ void Delete(const std::string& path) {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) Fail("delete", path);
 }
 
+void CreateFolder(const std::string& path) {
+    std::error_code failure;
+    fs::create_directories(path, failure);
+    if (failure) throw FileError("Could not create '" + path + "': " + failure.message());
+}
+
 std::vector<std::string> FilesIn(const std::string& folder) { return Entries(folder, false); }
 
 std::vector<std::string> FoldersIn(const std::string& folder) { return Entries(folder, true); }

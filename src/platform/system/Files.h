@@ -30,6 +30,8 @@ void Replace(const std::string& path, std::string_view bytes);
 void Rename(const std::string& path, const std::string& newPath);
 /// A missing file is no failure.
 void Delete(const std::string& path);
+/// Makes the folders above it too. Throws `FileError`, but not for a folder that is there already.
+void CreateFolder(const std::string& path);
 
 /// Full paths, sorted. A link counts as a file, so that a walk never leaves the folder.
 std::vector<std::string> FilesIn(const std::string& folder);

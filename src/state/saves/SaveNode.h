@@ -21,6 +21,8 @@ public:
     SaveNode(const char*) = delete;
 
     bool IsObject() const { return _isObject; }
+    /// Empty for an object.
+    const std::string& Text() const { return _text; }
     const std::vector<Entry>& Entries() const { return _entries; }
     /// The key must be new.
     void Add(std::string_view key, SaveNode value);

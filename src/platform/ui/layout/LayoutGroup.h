@@ -12,6 +12,10 @@ namespace Platform {
 class LayoutGroup : public Component, public ILayoutSource {
 public:
     virtual void Arrange(Axis axis) = 0;
+    void SetAlignment(Alignment alignment) {
+        _alignment = alignment;
+        Layout::Invalidate(GetObject());
+    }
 
 protected:
     LayoutGroup(Padding padding, Alignment alignment) : _padding(padding), _alignment(alignment) {}

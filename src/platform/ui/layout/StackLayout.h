@@ -17,6 +17,10 @@ public:
     };
 
     float Spacing() const { return _spacing; }
+    void SetSpacing(float spacing) {
+        _spacing = spacing;
+        Layout::Invalidate(GetObject());
+    }
 
     float PreferredSize(Axis axis) const override;
     void Arrange(Axis axis) override;
