@@ -39,7 +39,9 @@ Driver::Driver(const Game::Options& options) : _game(options) { Graphics::SetSki
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         if (Application::IsQuitRequested()) throw Failure("the game has quit");
+        BeforeFrame();
         _game.Tick();
+        AfterFrame();
     }
 }
 

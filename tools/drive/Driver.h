@@ -7,6 +7,7 @@
 #include "app/Game.h"
 #include "drive/Failure.h"
 #include "drive/Sight.h"
+#include "platform/core/Event.h"
 
 namespace Orvanstead::Drive {
 
@@ -59,6 +60,10 @@ public:
     /// Writes a PNG file. Needs `Game::Mode::Offscreen`.
     void Shot(const std::string& path) const;
     Stats ReadStats() const;
+
+    /// Round each of the game's frames, for whoever times them.
+    Event<> BeforeFrame;
+    Event<> AfterFrame;
 
 private:
     void ScrollIntoView(const Ref<Object>& control);

@@ -30,7 +30,7 @@ int ExpToReach(int level) {
 
 void PreparedHotel::Write() const {
     const int lastRoom = Settings::FIRST_ROOM_ID + rooms - 1;
-    const int level = Settings::GetRoomUnlockConditionLevel(lastRoom);
+    const int level = Settings::GetRoomUnlockConditionLevel(lastRoom) + spareLevels;
     const bool hasLounge = lastRoom >= Settings::RESTROOM_ROOM_ID;
     const auto levelOf = [this](int i) { return roomLevel > 0 ? roomLevel : i % Settings::MAX_ROOM_LEVEL + 1; };
     const std::string prices = ByRoom(rooms, [&](int i) { return Settings::GetRoomMinPrice(levelOf(i)); });

@@ -9,6 +9,8 @@ namespace Orvanstead::Drive {
 struct PreparedHotel {
     /// Unlocked, from 101 on. The player's level is just enough for the last of them.
     int rooms = 4;
+    /// Player levels beyond that: each lets two more rooms be bought.
+    int spareLevels = 0;
     /// 0 gives the three levels in turn.
     int roomLevel = 0;
     ERoomState roomState = ERoomState::Clean;

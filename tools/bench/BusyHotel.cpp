@@ -1,0 +1,48 @@
+#include "bench/BusyHotel.h"
+
+#include "drive/PreparedHotel.h"
+#include "platform/core/Time.h"
+#include "platform/render/Graphics.h"
+#include "state/facades/Facade_GameProgress.h"
+#include "state/settings/GlobalGameSettings.h"
+
+namespace Orvanstead::Bench {
+namespace {
+
+constexpr double MORNING_SECONDS = 150;
+constexpr float SAVINGS = 5000;
+
+Game::Options Prepare(int rooms, Game::Mode mode) {
+    Drive::PreparedHotel{.rooms = rooms, .spareLevels = 1, .money = SAVINGS}.Write();
+    return {.mode = mode};
+}
+
+}
+
+BusyHotel::BusyHotel(int rooms, Game::Mode mode) : _driver(Prepare(rooms, mode)) { PlayFor(MORNING_SECONDS); }
+
+void BusyHotel::PlayFor(double seconds) {
+    for (const double end = Time::Now() + seconds; Time::Now() < end;) _player.PlayOneTurn();
+}
+
+void BusyHotel::PlayUntilClosingTime() {
+    while (Facade_GameProgress::GameMinute() < GlobalGameSettings::HotelCloseHour * 60) _player.PlayOneTurn();
+}
+
+void BusyHotel::WarmUpRenderer() {
+    Graphics::SetSkipsFrames(false);
+    // The game stands still meanwhile, so that what is timed afterwards is the same on every machine.
+    for (const Cost start = Cost::Now(); (Cost::Now() - start).wall < WARM_UP_SECONDS;) Graphics::DrawFrame();
+}
+
+Measurement BusyHotel::Measure(const std::function<void()>& act) {
+    Measurement result;
+    Cost start;
+    Tracked listener;
+    _driver.BeforeFrame.Add(&listener, [&] { start = Cost::Now(); });
+    _driver.AfterFrame.Add(&listener, [&] { result.AddFrame(Cost::Now() - start); });
+    act();
+    return result;
+}
+
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+#include "bench/Measurement.h"
+#include "drive/Driver.h"
+#include "drive/autoplay/Autoplayer.h"
+
+namespace Orvanstead::Bench {
+
+/// How long the renderer runs before anything is timed: it compiles its shaders on first use.
+inline constexpr double WARM_UP_SECONDS = 2;
+
+/// A hotel in full play: it opens with rooms of every level and all amenities, and is played through the morning.
+class BusyHotel {
+public:
+    BusyHotel(int rooms, Game::Mode mode);
+
+    Drive::Driver& Driver() { return _driver; }
+    void PlayFor(double seconds);
+    void PlayUntilClosingTime();
+    /// From here on every frame is drawn to the last pixel.
+    void WarmUpRenderer();
+
+    /// Times the game's frames that run within `act`, without the player's thinking between them.
+    Measurement Measure(const std::function<void()>& act);
+
+private:
+    Drive::Driver _driver;
+    Drive::Autoplayer _player{_driver, Drive::Autoplayer::Growth::None};
+};
+
+}

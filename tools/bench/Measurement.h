@@ -1,0 +1,31 @@
+#pragma once
+
+namespace Orvanstead::Bench {
+
+/// In seconds. Processor time counts every thread, the software renderer's too.
+struct Cost {
+    double wall = 0;
+    double processor = 0;
+
+    /// Since some fixed moment.
+    static Cost Now();
+
+    Cost operator+(Cost other) const { return {wall + other.wall, processor + other.processor}; }
+    Cost operator-(Cost other) const { return {wall - other.wall, processor - other.processor}; }
+};
+
+/// What one run of a benchmark found. Plain bytes, since it is handed from one process to another.
+struct Measurement {
+    int frames = 0;
+    Cost total;
+    Cost worst;
+    /// Of the last frame.
+    int draws = 0;
+    int triangles = 0;
+    double peakMegabytes = 0;
+
+    void AddFrame(Cost cost);
+    Cost Mean() const { return {total.wall / frames, total.processor / frames}; }
+};
+
+}

@@ -1,0 +1,145 @@
+#include "bench/Scenarios.h"
+
+#include <algorithm>
+
+#include "bench/BusyHotel.h"
+#include "content/FloorPlan.h"
+#include "content/Palette.h"
+#include "drive/Aiming.h"
+#include "drive/Walking.h"
+#include "drive/autoplay/Habits.h"
+#include "hotel/elevator/ElevatorWallPosition.h"
+#include "hotel/guests/GuestManager.h"
+#include "hotel/guests/HotelGuest.h"
+#include "interface/overlays/SimpleLoading.h"
+#include "interface/popups/daysummary/PopupBehaviour_DaySummary.h"
+#include "interface/popups/shop/PopupBehaviour_HotelShop.h"
+#include "interface/popups/shop/Unit_UpgradeRoom.h"
+#include "platform/FrameLoop.h"
+#include "platform/core/Format.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/system/Window.h"
+#include "state/Main.h"
+#include "state/facades/Facade_GameProgress.h"
+
+namespace Orvanstead::Bench {
+namespace {
+
+using namespace Drive;
+
+constexpr int USUAL_ROOMS = 20;
+constexpr int MANY_ROOMS = 60;
+constexpr double SIMULATED_SECONDS = 120;
+constexpr int DRAWN_FRAMES = 300;
+/// Long enough for the last party to walk in from the street.
+constexpr double QUEUEING_SECONDS = 40;
+/// Long enough for the notice of a purchase to come and go.
+constexpr double AFTERMATH_SECONDS = 4;
+/// A step aside, so that the first guest does not hide the others.
+constexpr Vec3 BEHIND_THE_DESK = Content::FloorPlan::DESK + Vec3(1, 0, 1.4F);
+constexpr Vec3 CORRIDOR_MOUTH{1, 0, 0};
+
+Measurement DrawFrames(BusyHotel& hotel) {
+    hotel.WarmUpRenderer();
+    return hotel.Measure([&] { hotel.Driver().Step(DRAWN_FRAMES); });
+}
+
+void FaceFullQueue(Driver& driver) {
+    WalkTo(driver, BEHIND_THE_DESK);
+    driver.Wait(QUEUEING_SECONDS);
+    const Ref<GuestManager> guests = TheHotel().GuestManager();
+    Expect(driver, "a full queue", [&] { return guests->IsQueueFull(); });
+    AimAt(driver, guests->GetFirstGuestInQueue()->GetObject());
+}
+
+Object& OpenShop(Driver& driver) {
+    driver.Press("BTN_Shop");
+    Expect(driver, "the shop", [] { return static_cast<bool>(ShownPopup<PopupBehaviour_HotelShop>()); });
+    driver.Wait(1);
+    return *ShownPopup<PopupBehaviour_HotelShop>();
+}
+
+void BuyNextRoom(Driver& driver) {
+    const int id = Facade_GameProgress::MaxRoomID() + 1;
+    const auto cards = OpenShop(driver).GetAllInChildren<Unit_UpgradeRoom>();
+    const auto card =
+        std::ranges::find_if(cards, [id](auto& card) { return Sight::HasLabel(card->GetObject(), ToText(id)); });
+    if (card == cards.end()) throw Failure(Format("the shop has no card for room {0}", id));
+
+    PressWhenReady(driver, (*card)->GetObject(), "BTN_Purchase");
+    Expect(driver, "the new room", [id] { return Facade_GameProgress::MaxRoomID() == id; });
+    driver.Wait(AFTERMATH_SECONDS);
+}
+
+}
+
+Measurement Simulate(int rooms) {
+    BusyHotel hotel(rooms, Game::Mode::Headless);
+    return hotel.Measure([&] { hotel.PlayFor(SIMULATED_SECONDS); });
+}
+
+Measurement DrawFloor() {
+    const auto window = Window::Open({.offscreen = true});
+    Object::Create("Camera").Add<Camera>();
+    Object::Create("Quad").Add<MeshRenderer>(
+        Mesh([](MeshBuilder& b) { b.Panel(FORWARD, Vec2(4), Content::Palette::CREAM); }));
+
+    for (const Cost start = Cost::Now(); (Cost::Now() - start).wall < WARM_UP_SECONDS;) FrameLoop::Tick();
+    Measurement result;
+    while (result.frames < DRAWN_FRAMES) {
+        const Cost start = Cost::Now();
+        FrameLoop::Tick();
+        result.AddFrame(Cost::Now() - start);
+    }
+    return result;
+}
+
+Measurement DrawLobby() {
+    BusyHotel hotel(USUAL_ROOMS, Game::Mode::Offscreen);
+    FaceFullQueue(hotel.Driver());
+    return DrawFrames(hotel);
+}
+
+Measurement DrawCorridor() {
+    BusyHotel hotel(MANY_ROOMS, Game::Mode::Offscreen);
+    WalkTo(hotel.Driver(), CORRIDOR_MOUTH);
+    AimAt(hotel.Driver(), World::Find<ElevatorWallPosition>()->GetObject());
+    return DrawFrames(hotel);
+}
+
+Measurement DrawShop() {
+    BusyHotel hotel(USUAL_ROOMS, Game::Mode::Offscreen);
+    FaceFullQueue(hotel.Driver());
+    OpenShop(hotel.Driver());
+    return DrawFrames(hotel);
+}
+
+Measurement BuyRoom() {
+    BusyHotel hotel(USUAL_ROOMS, Game::Mode::Offscreen);
+    FaceFullQueue(hotel.Driver());
+    hotel.WarmUpRenderer();
+    return hotel.Measure([&] {
+        BuyNextRoom(hotel.Driver());
+        BuyNextRoom(hotel.Driver());
+    });
+}
+
+Measurement NewDay() {
+    BusyHotel hotel(USUAL_ROOMS, Game::Mode::Offscreen);
+    Driver& driver = hotel.Driver();
+    hotel.PlayUntilClosingTime();
+    Expect(driver, "the button that ends the day", [] { return static_cast<bool>(Sight::FindControl("BTN_EndDay")); });
+    PressWhenReady(driver, Sight::FindControl("BTN_EndDay"));
+    Expect(driver, "the summary", [] { return static_cast<bool>(ShownPopup<PopupBehaviour_DaySummary>()); });
+    hotel.WarmUpRenderer();
+
+    const Ref<Main> yesterday = TheHotel();
+    PressWhenReady(driver, *ShownPopup<PopupBehaviour_DaySummary>(), "BTN_Confirm");
+    Expect(driver, "the cover", SimpleLoading::IsVisibleFullOfScreen);
+    return hotel.Measure(
+        [&] { Expect(driver, "the next day", [&] { return !yesterday && !SimpleLoading::IsVisibleFullOfScreen(); }); });
+}
+
+}

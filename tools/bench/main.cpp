@@ -1,0 +1,85 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "bench/Isolation.h"
+#include "bench/Reporter.h"
+#include "bench/Scenarios.h"
+
+namespace {
+
+using namespace Orvanstead::Bench;
+
+constexpr double MILLISECONDS = 1000;
+
+/// Which figure of a measurement is a benchmark's time.
+enum class Figure { MeanFrame, WorstFrame, AllFrames };
+/// Its place among the drawn frames that are compared with each other.
+enum class Scale { None, Yardstick, AgainstYardstick };
+
+struct Row {
+    const char* name;
+    Measurement (*measure)();
+    Figure figure = Figure::MeanFrame;
+    Scale scale = Scale::None;
+};
+
+constexpr Row ROWS[] = {
+    {"Simulate/2", [] { return Simulate(2); }},
+    {"Simulate/20", [] { return Simulate(20); }},
+    {"Simulate/60", [] { return Simulate(60); }},
+    {"Draw/floor", DrawFloor, Figure::MeanFrame, Scale::Yardstick},
+    {"Draw/lobby", DrawLobby, Figure::MeanFrame, Scale::AgainstYardstick},
+    {"Draw/corridor", DrawCorridor, Figure::MeanFrame, Scale::AgainstYardstick},
+    {"Draw/shop", DrawShop, Figure::MeanFrame, Scale::AgainstYardstick},
+    {"BuyRoom", BuyRoom, Figure::WorstFrame},
+    {"NewDay", NewDay, Figure::AllFrames},
+};
+
+double yardstick = 0;
+bool hasFailed = false;
+
+Cost FigureOf(const Measurement& result, Figure figure) {
+    if (figure == Figure::MeanFrame) return result.Mean();
+    return figure == Figure::WorstFrame ? result.worst : result.total;
+}
+
+void Report(benchmark::State& state, const Row& row, const Measurement& result) {
+    const Cost cost = FigureOf(result, row.figure);
+    state.SetIterationTime(cost.wall);
+    state.counters[Reporter::PROCESSOR_TIME] = cost.processor;
+    state.counters["frames"] = result.frames;
+    state.counters["worst_ms"] = result.worst.wall * MILLISECONDS;
+    state.counters["peak_MB"] = result.peakMegabytes;
+
+    if (row.scale == Scale::Yardstick) yardstick = cost.wall;
+    if (row.scale != Scale::AgainstYardstick) return;
+    state.counters["draws"] = result.draws;
+    state.counters["triangles"] = result.triangles;
+    if (yardstick > 0) state.counters["x_floor"] = cost.wall / yardstick;
+}
+
+void Run(benchmark::State& state, const Row& row) {
+    while (state.KeepRunning()) {
+        if (const auto result = MeasureInIsolation(row.measure)) {
+            Report(state, row, *result);
+        } else {
+            hasFailed = true;
+            state.SkipWithError("the game could not be played that far without an error");
+        }
+    }
+}
+
+}
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
+
+    for (const Row& row : ROWS)
+        benchmark::RegisterBenchmark(row.name, Run, row)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+    Reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return hasFailed ? EXIT_FAILURE : EXIT_SUCCESS;
+}
