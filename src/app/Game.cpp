@@ -16,6 +16,8 @@
 #include "platform/scene/Scenes.h"
 #include "platform/system/Application.h"
 #include "platform/system/Assets.h"
+#include "platform/system/DataFolder.h"
+#include "platform/system/Files.h"
 #include "platform/system/SettingsAssets.h"
 #include "platform/system/UrlOpener.h"
 #include "platform/system/Vibration.h"
@@ -62,6 +64,7 @@ Game::Game(const Options& options) {
     _window = OpenWindow(options);
     if (options.mode == Mode::Desktop) UseDesktopBackEnds();
 
+    Files::DeleteLeftovers(DataFolder::Path());
     Random::SeedAll(options.seed);
     Content::Register();
     Scenes::Load(0);

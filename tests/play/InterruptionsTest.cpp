@@ -27,7 +27,6 @@ Ref<Object> Touchable(std::initializer_list<std::string_view> names) {
     return {};
 }
 
-Ref<Object> HeldOut() { return Touchable({"Card", "Money"}); }
 Ref<Object> Counter() { return TheHotel().InteractableCounter()->GetObject(); }
 
 /// A player who breaks off what they were doing.
@@ -41,7 +40,7 @@ protected:
     void OpenThePayment() {
         Use(*driver, Counter());
         Press("BTN_Self", "101");
-        Use(*driver, Await(*driver, "the card or the cash", HeldOut));
+        Use(*driver, Await(*driver, "the card or the cash", Reception::HeldOut));
     }
 
     void AwaitClosingTime() { ASSERT_TRUE(driver->WaitUntil(60, IsClosingTime)); }
@@ -69,7 +68,7 @@ TEST_F(Interruptions, APaymentSurvivesWrongAmountsAndQuittingByEitherRoute) {
         driver->WaitForText(1, "Invalid Number");
         Press("BTN_Quit");
         driver->Wait(0.5);
-        Use(*driver, i % 2 == 0 ? Counter() : HeldOut());
+        Use(*driver, i % 2 == 0 ? Counter() : Reception::HeldOut());
     }
     EXPECT_EQ(Facade_Inventory::Money(), 0);
 

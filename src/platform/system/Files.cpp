@@ -17,6 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view TEMPORARY_MARK = ".tmp-";
+
 [[noreturn]] void Fail(const char* action, const std::string& path) {
     const std::string reason = std::generic_category().message(errno);
     throw FileError(std::string("Could not ") + action + " '" + path + "': " + reason);
@@ -87,7 +89,7 @@ std::string ReadText(const std::string& path) { return Encoding::DecodeText(Read
 
 void Replace(const std::string& path, std::string_view bytes) {
     // A name of its own for each write keeps two writers, even two running games, out of each other's bytes.
-    std::string temporary = path + ".tmp-XXXXXX";
+    std::string temporary = path + std::string(TEMPORARY_MARK) + "XXXXXX";
     const Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (!file.IsOpen()) Fail("write", path);
     if (WriteAll(file, bytes) && ::fsync(file.Number()) == 0 && ::rename(temporary.c_str(), path.c_str()) == 0) return;
@@ -96,6 +98,12 @@ void Replace(const std::string& path, std::string_view bytes) {
     ::unlink(temporary.c_str());
     errno = reason;
     Fail("write", path);
+}
+
+void DeleteLeftovers(const std::string& folder) {
+    for (const std::string& path : FilesIn(folder)) {
+        if (fs::path(path).extension().string().starts_with(TEMPORARY_MARK)) ::unlink(path.c_str());
+    }
 }
 
 void Rename(const std::string& path, const std::string& newPath) {

@@ -25,6 +25,8 @@ std::string ReadText(const std::string& path);
 
 /// All or nothing: a failure or a crash half way leaves the old file whole.
 void Replace(const std::string& path, std::string_view bytes);
+/// Deletes the half-written files that such crashes have left in the folder.
+void DeleteLeftovers(const std::string& folder);
 
 /// Replaces a file that has the new path already.
 void Rename(const std::string& path, const std::string& newPath);

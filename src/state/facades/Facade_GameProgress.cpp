@@ -55,12 +55,17 @@ int Facade_GameProgress::GameMinute() { return std::clamp(Read(&Data::GameMinute
 bool Facade_GameProgress::IsNewDay() { return Read(&Data::IsNewDay, false); }
 int Facade_GameProgress::HotelCleanlinessLevel() { return Plausible::Level(Read(&Data::HotelCleanlinessLevel, 1)); }
 int Facade_GameProgress::HotelCleanlinessExp() { return Plausible::Count(Read(&Data::HotelCleanlinessExp, 0)); }
-int Facade_GameProgress::HotelTrashCnt() { return std::clamp(Read(&Data::HotelTrashCnt, 0), 0, Settings::HOTEL_TRASH_MAX_CNT); }
+int Facade_GameProgress::HotelTrashCnt() {
+    return std::clamp(Read(&Data::HotelTrashCnt, 0), 0, Settings::HOTEL_TRASH_MAX_CNT);
+}
 int Facade_GameProgress::MaxRestroomID() { return std::clamp(Read(&Data::MaxRestroomID, 0), 0, Settings::RESTROOM_ID); }
-int Facade_GameProgress::MaxVendingMachineID() { return std::clamp(Read(&Data::MaxVendingMachineID, 0), 0, Settings::LOUNGE_VENDING_MACHINE_ID); }
+int Facade_GameProgress::MaxVendingMachineID() {
+    return std::clamp(Read(&Data::MaxVendingMachineID, 0), 0, Settings::LOUNGE_VENDING_MACHINE_ID);
+}
 
 int Facade_GameProgress::FirstTutorialState() {
-    return std::clamp(Read(&Data::FirstTutorialState, 0), static_cast<int>(EFirstTutorialType::Done), static_cast<int>(EFirstTutorialType::ChargeRestroom_Fill));
+    return std::clamp(Read(&Data::FirstTutorialState, 0), static_cast<int>(EFirstTutorialType::Done),
+                      static_cast<int>(EFirstTutorialType::ChargeRestroom_Fill));
 }
 
 int Facade_GameProgress::MaxRoomID() {
@@ -105,7 +110,8 @@ void Facade_GameProgress::SetHotelCleanlinessLevel(int level) {
 
 void Facade_GameProgress::AddHotelCleanlinessExp(int exp) {
     if (!Store(&Data::HotelCleanlinessExp, Plausible::Sum(HotelCleanlinessExp(), exp))) return;
-    if (HotelCleanlinessExp() >= Settings::CurrentHotelCleanlinessMaxExp()) SetHotelCleanlinessLevel(HotelCleanlinessLevel() + 1);
+    if (HotelCleanlinessExp() >= Settings::CurrentHotelCleanlinessMaxExp())
+        SetHotelCleanlinessLevel(HotelCleanlinessLevel() + 1);
     OnHotelCleanlinessExpChanged(exp);
 }
 
@@ -131,15 +137,23 @@ ERoomState Facade_GameProgress::GetRoomState(int roomID) {
     const auto record = Record();
     if (!record) return ERoomState::Clean;
     const ERoomState state = record->GetRoomState(roomID);
+    // Without its first room a hotel could never earn what that costs.
+    if (roomID == Settings::FIRST_ROOM_ID && state == ERoomState::Locked) return ERoomState::Clean;
     if (IsKnown(state)) return state;
     return roomID <= MaxRoomID() ? ERoomState::Dirty : ERoomState::Locked;
 }
 
-int Facade_GameProgress::GetRoomLevel(int roomID) { return Record() ? std::clamp(Record()->GetRoomLevel(roomID), 1, Settings::MAX_ROOM_LEVEL) : 0; }
+int Facade_GameProgress::GetRoomLevel(int roomID) {
+    return Record() ? std::clamp(Record()->GetRoomLevel(roomID), 1, Settings::MAX_ROOM_LEVEL) : 0;
+}
 
-float Facade_GameProgress::GetRoomPrice(int roomID) { return Record() ? Plausible::Price(Record()->GetRoomPrice(roomID)) : 0; }
+float Facade_GameProgress::GetRoomPrice(int roomID) {
+    return Record() ? Plausible::Price(Record()->GetRoomPrice(roomID)) : 0;
+}
 
-float Facade_GameProgress::GetRoomMaxPrice(int roomID) { return Record() ? Plausible::Price(Record()->GetRoomMaxPrice(roomID)) : 0; }
+float Facade_GameProgress::GetRoomMaxPrice(int roomID) {
+    return Record() ? Plausible::Price(Record()->GetRoomMaxPrice(roomID)) : 0;
+}
 
 int Facade_GameProgress::GetRoomAvailableCnt() { return Record() ? Record()->GetRoomAvailableCnt() : 0; }
 
@@ -160,11 +174,17 @@ void Facade_GameProgress::SetRoomPrice(int roomID, float roomPrice) {
     OnChangeRoomPrice(roomID, GetRoomPrice(roomID));
 }
 
-int Facade_GameProgress::GetDayCustomer(int day) { return Record() ? Plausible::Count(Record()->GetDayCustomer(day)) : 0; }
+int Facade_GameProgress::GetDayCustomer(int day) {
+    return Record() ? Plausible::Count(Record()->GetDayCustomer(day)) : 0;
+}
 
-float Facade_GameProgress::GetDayIncome(int day) { return Record() ? Plausible::Amount(Record()->GetDayIncome(day)) : 0; }
+float Facade_GameProgress::GetDayIncome(int day) {
+    return Record() ? Plausible::Amount(Record()->GetDayIncome(day)) : 0;
+}
 
-float Facade_GameProgress::GetDaySpending(int day) { return Record() ? Plausible::Amount(Record()->GetDaySpending(day)) : 0; }
+float Facade_GameProgress::GetDaySpending(int day) {
+    return Record() ? Plausible::Amount(Record()->GetDaySpending(day)) : 0;
+}
 
 void Facade_GameProgress::SetDayCustomer(int day, int cnt) {
     if (Store(&Data::SetDayCustomer, day, cnt)) OnChangeDayCustomer(day, cnt);
@@ -183,13 +203,23 @@ void Facade_GameProgress::AddDaySpending(int day, float price) { SetDaySpending(
 
 bool Facade_GameProgress::OnInit() {
     _saveData = SaveDataManager::GetData<Data>();
-    return static_cast<bool>(_saveData);
+    if (!_saveData) return false;
+    // An amenity that the file lacks would forget every sale and every refill.
+    _saveData->Restrooms.AddMissing();
+    _saveData->Machines.AddMissing();
+    return true;
 }
 
 void Facade_GameProgress::OnRelease() {
     _saveData = {};
     const auto clear = [](auto&... events) { (events.Clear(), ...); };
-    clear(OnLevelUp, OnExpChanged, OnMaxRoomIDChanged, OnGameDayChanged, OnGameMinuteChanged, OnHotelCleanlinessExpChanged, OnHotelCleanlinessLevelChanged, OnHotelTrashCntChanged, OnChangeRestroomMaxID, OnChangeVendingMachineMaxID, OnChangeRoomState, OnChangeRoomLevel, OnChangeRoomPrice, OnChangeRoomMaxPrice, OnChangeDayCustomer, OnChangeDayIncome, OnChangeDaySpending, OnChangeRestroomPrice, OnChangeRestroomMaxPrice, OnChangeRestroomIncome, OnChangeRestroomCellAvailableCnts, OnChangeVendingMachinePrice, OnChangeVendingMachineMaxPrice, OnChangeVendingMachineIncome, OnChangeVendingMachineCellAvailableCnts, OnChangeVendingMachineInfo);
+    clear(OnLevelUp, OnExpChanged, OnMaxRoomIDChanged, OnGameDayChanged, OnGameMinuteChanged,
+          OnHotelCleanlinessExpChanged, OnHotelCleanlinessLevelChanged, OnHotelTrashCntChanged, OnChangeRestroomMaxID,
+          OnChangeVendingMachineMaxID, OnChangeRoomState, OnChangeRoomLevel, OnChangeRoomPrice, OnChangeRoomMaxPrice,
+          OnChangeDayCustomer, OnChangeDayIncome, OnChangeDaySpending, OnChangeRestroomPrice, OnChangeRestroomMaxPrice,
+          OnChangeRestroomIncome, OnChangeRestroomCellAvailableCnts, OnChangeVendingMachinePrice,
+          OnChangeVendingMachineMaxPrice, OnChangeVendingMachineIncome, OnChangeVendingMachineCellAvailableCnts,
+          OnChangeVendingMachineInfo);
 }
 
 }

@@ -6,9 +6,12 @@
 
 namespace Orvanstead {
 
-AmenityBook::AmenityBook(const Kind& kind) : _kind(kind) {
-    for (int id = 1; id <= kind.newGameCount; ++id) {
-        _infos.Set(id, std::make_shared<AmenityInfo>(AmenityInfo::Fresh(id, DEFAULT_PRICE, kind.unitType)));
+AmenityBook::AmenityBook(const Kind& kind) : _kind(kind) { AddMissing(); }
+
+void AmenityBook::AddMissing() {
+    for (int id = 1; id <= _kind.newGameCount; ++id) {
+        if (_infos.Get(id)) continue;
+        _infos.Set(id, std::make_shared<AmenityInfo>(AmenityInfo::Fresh(id, DEFAULT_PRICE, _kind.unitType)));
     }
 }
 

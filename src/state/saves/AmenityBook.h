@@ -28,6 +28,9 @@ public:
 
     explicit AmenityBook(const Kind& kind);
 
+    /// Those that a new game has, as it has them.
+    void AddMissing();
+
     EUpgradeUnitType UnitType() const { return _kind.unitType; }
     /// The stored entry itself, or for an unknown id a fresh one that is never saved.
     std::shared_ptr<AmenityInfo> Get(int id) const;

@@ -54,14 +54,6 @@ Ref<Object> RowOf(std::string_view number) {
     return {};
 }
 
-Ref<Object> HeldOut() {
-    const Ref<HotelGuest> guest = TheHotel().GuestManager()->GetFirstGuestInQueue();
-    const Ref<GuestHoldable> hand = guest ? guest->GetObject().GetInChildren<GuestHoldable>() : nullptr;
-    if (!hand) return {};
-    if (hand->Card->IsLive()) return hand->Card->GetObject();
-    return hand->Money->IsLive() ? Ref<Object>(hand->Money->GetObject()) : nullptr;
-}
-
 std::optional<int> CentsOnMonitor(std::string_view label) {
     for (const auto& shown : Sight::TextsWithin(TheHotel().RoomManager()->FrontDeskCounter()->GetObject())) {
         if (shown.name != label) continue;
@@ -72,6 +64,14 @@ std::optional<int> CentsOnMonitor(std::string_view label) {
     return {};
 }
 
+}
+
+Ref<Object> Reception::HeldOut() {
+    const Ref<HotelGuest> guest = TheHotel().GuestManager()->GetFirstGuestInQueue();
+    const Ref<GuestHoldable> hand = guest ? guest->GetObject().GetInChildren<GuestHoldable>() : nullptr;
+    if (!hand) return {};
+    if (hand->Card->IsLive()) return hand->Card->GetObject();
+    return hand->Money->IsLive() ? Ref<Object>(hand->Money->GetObject()) : nullptr;
 }
 
 bool Reception::Serve() {

@@ -15,10 +15,14 @@ public:
     /// Whatever a player left half done at the desk: a payment is finished, anything else is closed.
     void Leave();
 
-private:
-    void CheckIn();
+    /// The two halves of a check-in. Each goes to the desk if need be.
     void PickRoom();
     void TakePayment();
+    /// The first guest's card or cash, while it is offered.
+    static Ref<Object> HeldOut();
+
+private:
+    void CheckIn();
     void TypeTotal(const Object& cashier, int cents);
     void CountChange(const Object& cashier, int cents);
 

@@ -1,0 +1,62 @@
+#include "platform/core/Time.h"
+#include "platform/system/Screen.h"
+#include "play/PlayTest.h"
+#include "play/support/RandomFingers.h"
+#include "state/facades/Facade_GameProgress.h"
+#include "state/settings/GlobalGameSettings.h"
+
+namespace Orvanstead::Drive {
+namespace {
+
+/// What the hotel as it stands has cost.
+float Worth() {
+    using Progress = Facade_GameProgress;
+    constexpr float UPGRADES[] = {0, 50, 150};
+    constexpr float MACHINES[] = {0, 100, 300};
+    float worth = MACHINES[Progress::MaxVendingMachineID()] + 50.F * static_cast<float>(Progress::MaxRestroomID());
+    for (int id = GlobalGameSettings::FIRST_ROOM_ID; id <= Progress::MaxRoomID(); ++id) {
+        if (Progress::GetRoomState(id) == ERoomState::Locked) continue;
+        worth += GlobalGameSettings::GetRoomExpandPrice(id) + UPGRADES[Progress::GetRoomLevel(id) - 1];
+    }
+    return worth;
+}
+
+/// Run with --gtest_random_seed=N to try other fingers.
+class Abuse : public PlayTest {
+protected:
+    void PlayADayAndAnother() try {
+        Start({.seed = seed});
+        RandomFingers fingers(*driver, seed);
+        const int day = Facade_GameProgress::GameDay();
+        const float worthBefore = Worth();
+        while (Facade_GameProgress::GameDay() == day) {
+            fingers.PlayFor(BOUT_SECONDS);
+            fingers.LetGo();
+            Screen::SetSize(1280, 720);
+            driver->Wait(3);
+            // The night's reload would hide a lock, so a sensible player must be able to take over after every bout.
+            Autoplayer player(*driver);
+            for (int turn = 0; turn < 2; ++turn) player.PlayOneTurn();
+        }
+        const float spent = -Facade_GameProgress::GetDaySpending(day) - Facade_GameProgress::GetDaySpending(day + 1);
+        EXPECT_NEAR(spent, Worth() - worthBefore, 0.01) << "each purchase is paid for once";
+        EXPECT_GT(Autoplayer(*driver).Play(1).checkins, 0);
+    } catch (const Failure& failure) {
+        std::string buttons;
+        for (const Sight::Shown& button : Sight::Buttons()) buttons += " " + button.name;
+        FAIL() << failure.what() << " at frame " << Time::FrameCount() << ", with" << buttons;
+    }
+
+    static constexpr double BOUT_SECONDS = 60;
+    const std::uint64_t seed = GTEST_FLAG_GET(random_seed);
+};
+
+TEST_F(Abuse, RandomFingersCannotLockANewGame) { PlayADayAndAnother(); }
+
+TEST_F(Abuse, RandomFingersCannotLockAGrownHotel) {
+    PreparedHotel{.rooms = 7, .lobbyTrash = 4, .money = 1500, .energy = 60}.Write();
+    PlayADayAndAnother();
+}
+
+}
+}
