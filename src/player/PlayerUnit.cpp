@@ -85,9 +85,13 @@ void PlayerUnit::Fall() {
 }
 
 void PlayerUnit::MoveToInteractionPoint(const Ref<Object>& targetPosition) {
-    if (_isFrozen) return;
-    _originalPosition = GetObject().Position();
-    _originalCameraRotation = MainCam()->GetObject().Rotation();
+    // A player who is still gliding away turns back, or they would be let go with the interaction under way.
+    if (_isFrozen && !_moveCoroutine) return;
+    StopCoroutine(_moveCoroutine);
+    if (!_isFrozen) {
+        _originalPosition = GetObject().Position();
+        _originalCameraRotation = MainCam()->GetObject().Rotation();
+    }
     StartCoroutine(Glide(true, targetPosition->Position(), targetPosition->Rotation()));
 }
 

@@ -61,7 +61,7 @@ public:
     void UpdateMoveFactor(float radian, float factor) override;
     void FinishMoveFactor() override { _inputFactor = 0; }
 
-    /// Leaves the player frozen at the point, looking its way. Ignored while frozen.
+    /// Leaves the player frozen at the point, looking its way. Ignored while frozen, except on the way back.
     void MoveToInteractionPoint(const Ref<Object>& targetPosition);
     void SetBackPoint(const Ref<Object>& backPoint) { _backPoint = backPoint; }
     /// Leaves the player free. Without a back point, goes to where the latest move began.

@@ -1,7 +1,11 @@
+#include "drive/autoplay/Habits.h"
 #include "platform/core/Time.h"
 #include "platform/system/Screen.h"
 #include "play/PlayTest.h"
 #include "play/support/RandomFingers.h"
+#include "player/PlayerUnit.h"
+#include "player/interaction/InteractableTeleportable.h"
+#include "state/Main.h"
 #include "state/facades/Facade_GameProgress.h"
 #include "state/settings/GlobalGameSettings.h"
 
@@ -21,6 +25,12 @@ float Worth() {
     return worth;
 }
 
+bool IsDeskConsistent() {
+    if (!Main::Instance() || !TheHotel().IsInitialized()) return false;
+    const bool isAtDesk = TheHotel().InteractableCounter()->IsInteracting();
+    return TheHotel().PlayerUnit()->IsFrozen() == isAtDesk && !Sight::FindControl("BTN_Shop") == isAtDesk;
+}
+
 /// Run with --gtest_random_seed=N to try other fingers.
 class Abuse : public PlayTest {
 protected:
@@ -30,13 +40,14 @@ protected:
         const int day = Facade_GameProgress::GameDay();
         const float worthBefore = Worth();
         while (Facade_GameProgress::GameDay() == day) {
-            fingers.PlayFor(BOUT_SECONDS);
-            fingers.LetGo();
+            for (int bout = 0; bout < 4; ++bout) {
+                fingers.PlayFor(BOUT_SECONDS);
+                fingers.LetGo();
+                Expect(*driver, "the desk, the player and the shop's button to agree", IsDeskConsistent);
+            }
             Screen::SetSize(1280, 720);
             driver->Wait(3);
-            // The night's reload would hide a lock, so a sensible player must be able to take over after every bout.
-            Autoplayer player(*driver);
-            for (int turn = 0; turn < 2; ++turn) player.PlayOneTurn();
+            TakeOver(fingers);
         }
         const float spent = -Facade_GameProgress::GetDaySpending(day) - Facade_GameProgress::GetDaySpending(day + 1);
         EXPECT_NEAR(spent, Worth() - worthBefore, 0.01) << "each purchase is paid for once";
@@ -47,7 +58,22 @@ protected:
         FAIL() << failure.what() << " at frame " << Time::FrameCount() << ", with" << buttons;
     }
 
-    static constexpr double BOUT_SECONDS = 60;
+    /// The night's reload would hide a lock, so a sensible player must be able to go on at any time. The
+    /// autoplayer knows only the guests' ways, and may first have to blunder out of a nook behind the furniture.
+    void TakeOver(RandomFingers& fingers) {
+        for (int triesLeft = 50;; --triesLeft) {
+            try {
+                Autoplayer player(*driver);
+                player.PlayOneTurn();
+                return player.PlayOneTurn();
+            } catch (const Failure&) {
+                if (triesLeft == 0) throw;
+                fingers.Wander();
+            }
+        }
+    }
+
+    static constexpr double BOUT_SECONDS = 15;
     const std::uint64_t seed = GTEST_FLAG_GET(random_seed);
 };
 

@@ -170,9 +170,10 @@ TEST_F(LongWindow, KeysAndMouseCheckAGuestInAndTheMoneyIsThereAtTheNextStart) {
     ASSERT_FALSE(Shows(tenDollars));
 
     // The desk is straight ahead. It is too low for a level gaze, so the button lights only if both walk and look work.
+    // A drag that begins on the desk uses it at once.
     desktop->Do("mousemove 320 60 keydown w");
     Await(
-        "the desk to come within reach", [this] { return Shows(litActionButton); },
+        "the desk to come within reach", [this] { return Shows(litActionButton) || Shows(room101); },
         "mousemove 320 60 mousedown 1 mousemove 320 80 sleep 0.2 mousemove 320 200 sleep 0.2 mouseup 1");
     desktop->Do("keyup w");
 

@@ -172,6 +172,20 @@ TEST_F(Player, IsHeldAtAPointUntilItReturns) {
     EXPECT_NEAR(Length(WayInASecond()), 3, 0.01);
 }
 
+TEST_F(Player, TurnsBackWhenCalledToAPointOnTheWayFromIt) {
+    Object& point = Object::Create("desk");
+    point.SetPosition({4, 0, 4});
+    unit->MoveToInteractionPoint(point);
+    RunSeconds(1);
+    unit->ReturnToBackPoint();
+    RunSeconds(0.1F);
+
+    unit->MoveToInteractionPoint(point);
+    RunSeconds(1);
+    EXPECT_EQ(body.Position(), point.Position());
+    EXPECT_TRUE(unit->IsFrozen());
+}
+
 TEST_F(Player, OneTapIsOneUseOfWhatMayBeUsed) {
     const float reach = 3;
     GameTuning tuning;

@@ -95,15 +95,6 @@ std::vector<Bounds> Zones() {
     return zones;
 }
 
-bool WouldUseSomething(Vec2 point) {
-    const Ref<IInteractable> inFocus = Player().FPSInteraction()->CurrentTarget();
-    for (const RaycastHit& hit : Physics::RaycastAll(Camera::Main()->ScreenPointToRay(point))) {
-        const Ref<IInteractable> met = hit.collider->GetObject().Get<IInteractable>();
-        if (met && (met == inFocus || met->IsAlwaysActive())) return true;
-    }
-    return false;
-}
-
 }
 
 PlayerUnit& Player() {
@@ -168,6 +159,15 @@ Vec3 PlaceToUse(const Object& target) {
         if (best != middle) break;
     }
     return best;
+}
+
+bool WouldUseSomething(Vec2 point) {
+    const Ref<IInteractable> inFocus = Player().FPSInteraction()->CurrentTarget();
+    for (const RaycastHit& hit : Physics::RaycastAll(Camera::Main()->ScreenPointToRay(point))) {
+        const Ref<IInteractable> met = hit.collider->GetObject().Get<IInteractable>();
+        if (met && (met == inFocus || met->IsAlwaysActive())) return true;
+    }
+    return false;
 }
 
 std::optional<Vec2> LandingPoint(const Object& panel, Vec2 wish) {

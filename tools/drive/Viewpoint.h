@@ -28,6 +28,8 @@ std::optional<Vec3> PointWithinReach(const Object& target);
 /// The place with the shortest walk from which the object is well within reach; failing that, the one nearest to it.
 Vec3 PlaceToUse(const Object& target);
 
+/// A finger that lands there might use something in the hotel.
+bool WouldUseSomething(Vec2 point);
 /// The point nearest to `wish` where a finger lands on `panel`, if possible without using anything in the hotel.
 std::optional<Vec2> LandingPoint(const Object& panel, Vec2 wish);
 

@@ -3,6 +3,7 @@
 #include "drive/Finger.h"
 #include "drive/Viewpoint.h"
 #include "platform/core/Format.h"
+#include "platform/input/Input.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
@@ -56,8 +57,20 @@ bool Follow(Finger& thumb, const std::vector<Vec3>& corners) {
     return true;
 }
 
+/// Right before the desk, it may fill the whole joystick. The keys use nothing.
+void BackOff(Driver& driver) {
+    constexpr int FRAMES = 20;
+    const auto isInTheWay = [] { return JoystickPoint() && Viewpoint::WouldUseSomething(*JoystickPoint()); };
+    if (!isInTheWay()) return;
+    Input::SetKey(Input::Key::Back, true);
+    driver.Step(FRAMES);
+    Input::SetKey(Input::Key::Back, false);
+    driver.Step(2);
+}
+
 bool TryWalk(Driver& driver, Vec3 place) {
     Viewpoint::Player();
+    BackOff(driver);
     if (!driver.WaitUntil(JOYSTICK_WAIT_SECONDS, [] { return JoystickPoint().has_value(); })) {
         throw Failure("the joystick is hidden or covered");
     }

@@ -41,7 +41,7 @@ std::vector<Prop> SofaCorner(const LobbyTheme& theme) {
     return {{Rug({3.6F, 2.9F}, Pattern::Lattice(Lerp(theme.accent, CREAM, 0.45F), CREAM, 0.3F), theme.accent),
              TABLE + RIGHT * 0.1F},
             {Sofa(theme.sofa, CREAM), {WEST_FACE + 0.52F, 0, TABLE.z}, Facing::EAST, {2.4F, 0.9F, 0.9F}},
-            {Sofa(theme.armchair, MUSTARD, 1), {-8.55F, 0, -5.7F}, 115, ARMCHAIR},
+            {Sofa(theme.armchair, MUSTARD, 1), {-8.25F, 0, -5.6F}, 115, ARMCHAIR},
             {RoundTable(0.5F, TABLE_HEIGHT), TABLE, 0, {0.8F, 0.7F, 0.8F}},
             {FlowerVase(theme.armchair, theme.sofa), TABLE + Vec3(-0.1F, TABLE_HEIGHT, -0.12F)},
             {Teacup, TABLE + Vec3(0.2F, TABLE_HEIGHT, 0.2F)},

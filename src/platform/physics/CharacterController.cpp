@@ -30,16 +30,23 @@ void CharacterController::Move(Vec3 motion) {
     const Vec3 start = capsule.center;
     const int strides = 1 + static_cast<int>(Length(motion) / (capsule.radius / 2));
 
-    for (int stride = 0; stride < strides; ++stride) {
-        const Vec3 before = capsule.center;
-        capsule.center += motion / static_cast<float>(strides);
-        // Wedged between two things, it stays where it last fitted.
-        if (!PushOut(capsule) && Fits(before)) {
-            capsule.center = before;
-            break;
-        }
+    const Vec3 stride = motion / static_cast<float>(strides);
+    for (int i = 0; i < strides; ++i) {
+        if (Advance(capsule, stride)) continue;
+        // Fallen into a gap that is too narrow, it stands on the gap's edges and can still walk off.
+        Advance(capsule, Flattened(stride));
+        if (!Advance(capsule, UP * stride.y)) _isGrounded = stride.y < 0;
+        break;
     }
     GetObject().SetPosition(GetObject().Position() + (capsule.center - start));
+}
+
+bool CharacterController::Advance(PlacedShape& capsule, Vec3 stride) {
+    const Vec3 before = capsule.center;
+    capsule.center += stride;
+    if (PushOut(capsule) || !Fits(before)) return true;
+    capsule.center = before;
+    return false;
 }
 
 bool CharacterController::PushOut(PlacedShape& capsule) {

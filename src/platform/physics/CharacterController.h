@@ -22,6 +22,8 @@ public:
     bool IsGrounded() const { return _isGrounded; }
 
 private:
+    /// False when that would wedge it between two things: it then stays where it last fitted.
+    bool Advance(PlacedShape& capsule, Vec3 stride);
     /// False when the capsule could not be got clear of everything.
     bool PushOut(PlacedShape& capsule);
     bool Fits(Vec3 center) const;

@@ -142,6 +142,20 @@ TEST(CharacterController, ClimbsOnlyLowEdges) {
     }
 }
 
+TEST(CharacterController, WalksOutOfANarrowGapThatItHasFallenInto) {
+    Floor();
+    Box("sofa", {-0.79F, 0.45F, 0}, {1, 0.9F, 2});
+    Box("table", {0.79F, 0.35F, 0}, {1, 0.7F, 1});
+    auto& character = Character();
+    character.GetObject().SetPosition({0.01F, 0.6F, 0});
+    for (int i = 0; i < 20; ++i) character.Move({0, -0.03F, 0});
+    EXPECT_TRUE(character.IsGrounded());
+
+    const Vec3 end = Walk(character, {0, 0, 3}, 1);
+    EXPECT_GT(end.z, 2);
+    EXPECT_NEAR(end.y, 0, 0.001);
+}
+
 TEST(CharacterController, PassesThroughNothing) {
     Box("floor", {0, -0.005F, 0}, {100, 0.01F, 100});
     Box("ceiling", {0, 3, 0}, {100, 0.01F, 100});

@@ -46,6 +46,15 @@ void RandomFingers::LetGo() {
     _driver.Step(2);
 }
 
+void RandomFingers::Wander() {
+    for (int i = 0; i < 12; ++i) {
+        PressKey();
+        _driver.Step(15);
+    }
+    LetGo();
+    _driver.Wait(1);
+}
+
 void RandomFingers::DoSomething() {
     using Self = RandomFingers;
     constexpr std::pair<int, void (Self::*)()> PERCENTS[] = {

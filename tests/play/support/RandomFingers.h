@@ -13,6 +13,8 @@ public:
     /// Fingers may be left on the screen afterwards.
     void PlayFor(double seconds);
     void LetGo();
+    /// For a few seconds, by the keys alone.
+    void Wander();
 
 private:
     void DoSomething();

@@ -1,5 +1,6 @@
 #include "drive/autoplay/Autoplayer.h"
 
+#include "drive/Viewpoint.h"
 #include "drive/Walking.h"
 #include "drive/autoplay/Habits.h"
 #include "drive/autoplay/Pricing.h"
@@ -12,6 +13,7 @@
 #include "interface/popups/shop/PopupBehaviour_HotelShop.h"
 #include "platform/core/Format.h"
 #include "platform/core/Time.h"
+#include "player/PlayerUnit.h"
 #include "player/interaction/InteractableTeleportable.h"
 #include "state/Main.h"
 #include "state/facades/Facade_GameProgress.h"
@@ -72,6 +74,8 @@ void Autoplayer::Settle() {
     Close<PopupBehaviour_HotelShop>(_driver, "_btnClose");
     Close<PopupBehaviour_UpgradeRoomPrice>(_driver, "BTN_Close");
     Close<PopupBehaviour_ExpandRoom>(_driver, "_btnClose");
+    // The desk takes no payment from full hands, and the trash can is out of reach from the desk.
+    if (!Viewpoint::Player().IsFrozen()) _supplying.EmptyHands();
     _reception.Leave();
     _supplying.EmptyHands();
     WalkTo(_driver, TheHotel().InteractableCounter()->GetObject());
