@@ -2,6 +2,7 @@
 
 #include "content/scenes/MainScene.h"
 #include "content/scenes/loading/LoadingScene.h"
+#include "content/screens/CheatConsole.h"
 #include "content/screens/DaySummary.h"
 #include "content/screens/Notices.h"
 #include "content/screens/Overlays.h"
@@ -33,6 +34,7 @@ void Register() {
     RegisterShop();
     RegisterPricePopup();
     RegisterDaySummary();
+    RegisterCheatConsole();
 }
 
 }

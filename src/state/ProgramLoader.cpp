@@ -1,5 +1,6 @@
 #include "state/ProgramLoader.h"
 
+#include "cheats/CheatLoader.h"
 #include "foundation/performance/FrameHelper.h"
 #include "foundation/startup/Loader.h"
 #include "interface/currency/EnergyHUD.h"
@@ -36,6 +37,7 @@ Routine Co_Loading() {
     co_await NextFrame{};
 
     FrameHelper::Init(true, FRAME_RATE_AVERAGE_FRAMES);
+    CheatLoader::Init();
     isLoaded = true;
 }
 

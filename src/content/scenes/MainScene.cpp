@@ -10,6 +10,7 @@
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/StorageRoom.h"
 #include "content/scenes/TutorialGuides.h"
+#include "content/screens/CheatConsole.h"
 #include "content/screens/desk/Monitor.h"
 #include "content/screens/hud/Hud.h"
 #include "state/settings/GlobalGameSettings.h"
@@ -41,6 +42,7 @@ void MainScene(Object& root) {
     BuildTutorialGuides(root, parts);
     BuildPeople(root, parts);
     BuildHud(root, parts);
+    BuildCheatOpener(root);
 
     AddManagers(root, parts);
 }

@@ -63,18 +63,24 @@ Label& TitledPanel(Object& body, std::string title, std::string_view icon) {
                 {.size = TITLE_TEXT, .color = Color::White(), .alignment = Alignment::Left});
 }
 
-ScrollView& ScrollingGrid(Object& parent, const RectLayout& layout, Vec2 cellSize, float gap) {
+ScrollView& ScrollingList(Object& parent, const RectLayout& layout) {
     Image& well = Patch(parent, "_unitScrollRect", layout, WELL, 20);
     well.SetRaycastTarget(true);
     Object& list = well.GetObject();
     Object& viewport = Group(list, "Viewport", Inset(0, 2, 0, 2));
     viewport.Add<RectMask>();
     Object& content = Group(viewport, "Content", Row(0, 0));
-    content.Add<GridLayout>({.cellSize = cellSize, .spacing = Vec2(gap), .padding = {0, 0, gap, gap}});
     content.Add<ContentSizeFitter>({.height = true});
     auto& view =
         list.Add<ScrollView>({.content = content.Get<RectTransform>(), .viewport = viewport.Get<RectTransform>()});
     AddScrollMark(view);
+    return view;
+}
+
+ScrollView& ScrollingGrid(Object& parent, const RectLayout& layout, Vec2 cellSize, float gap) {
+    ScrollView& view = ScrollingList(parent, layout);
+    view.Content()->GetObject().Add<GridLayout>(
+        {.cellSize = cellSize, .spacing = Vec2(gap), .padding = {0, 0, gap, gap}});
     return view;
 }
 

@@ -30,7 +30,9 @@ Label& TitledPanel(Object& body, std::string title, std::string_view icon);
 /// How much of the panel's top the band takes.
 inline constexpr float TITLE_BAND = 94;
 
-/// A list that scrolls up and down, with as many cells to a row as fit.
+/// A list that scrolls up and down. Its content still needs a layout group.
+ScrollView& ScrollingList(Object& parent, const RectLayout& layout);
+/// Such a list, with as many cells to a row as fit.
 ScrollView& ScrollingGrid(Object& parent, const RectLayout& layout, Vec2 cellSize, float gap);
 
 /// The popup fades in while its body grows to size and settles.

@@ -3,11 +3,14 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 
 namespace Platform::DataFolder {
 namespace {
+
+std::atomic<bool> isSealed = false;
 
 std::string Home() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
@@ -31,5 +34,8 @@ std::string Path() {
 }
 
 std::string Path(std::string_view fileName) { return Path().append("/").append(fileName); }
+
+void Seal() { isSealed = true; }
+bool IsSealed(std::string_view path) { return isSealed && path.starts_with(Path("")); }
 
 }

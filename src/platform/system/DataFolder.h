@@ -10,4 +10,8 @@ namespace Platform::DataFolder {
 std::string Path();
 std::string Path(std::string_view fileName);
 
+/// For a wipe: from now on `Files::Replace` passes over every file in the folder, on whichever thread.
+void Seal();
+bool IsSealed(std::string_view path);
+
 }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/system/DataFolder.h"
 #include "platform/system/Encoding.h"
 
 namespace Platform::Files {
@@ -88,6 +89,7 @@ std::string Read(const std::string& path) {
 std::string ReadText(const std::string& path) { return Encoding::DecodeText(Read(path)); }
 
 void Replace(const std::string& path, std::string_view bytes) {
+    if (DataFolder::IsSealed(path)) return;
     // A name of its own for each write keeps two writers, even two running games, out of each other's bytes.
     std::string temporary = path + std::string(TEMPORARY_MARK) + "XXXXXX";
     const Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));

@@ -1,0 +1,195 @@
+#include <filesystem>
+
+#include "cheats/CheatLoader.h"
+#include "drive/Sight.h"
+#include "platform/core/Time.h"
+#include "platform/scene/World.h"
+#include "platform/system/Application.h"
+#include "platform/system/DataFolder.h"
+#include "platform/system/Files.h"
+#include "platform/ui/Label.h"
+#include "play/GuestWatch.h"
+#include "play/PlayTest.h"
+#include "player/PlayerUnit.h"
+#include "state/facades/Facade_GameProgress.h"
+#include "state/facades/Facade_Inventory.h"
+
+namespace Orvanstead::Drive {
+namespace {
+
+using Progress = Facade_GameProgress;
+using Cells = Progress::Cells;
+
+constexpr Game::Options DEVELOPER{.isDeveloper = true};
+
+struct Cheats : PlayTest {
+    void Open() {
+        driver->Wait(1);
+        driver->Press("BTN_CheatOn");
+        EXPECT_FALSE(Sight::HasText("AppInfo"));
+        driver->Press("BTN_CheatOn");
+    }
+
+    /// A control in the listed item whose caption starts so.
+    static Ref<Object> Control(std::string_view caption, std::string_view name) {
+        for (const auto& item : Sight::FindByClass("CheatItemView")) {
+            if (item->Find("_textName")->Get<Label>()->Text().starts_with(caption)) return item->Find(name);
+        }
+        throw Failure("no cheat is listed as " + std::string(caption));
+    }
+
+    void Run(std::string_view tab, std::string_view caption, std::string_view entry = {}) {
+        driver->Press("_groupBtn", tab);
+        if (!entry.empty()) {
+            driver->Press(Control(caption, "_inputField"));
+            driver->Type(entry);
+        }
+        driver->Press(Control(caption, "_buttonExecute"));
+    }
+};
+
+Vec3 PlayerPosition() { return PlayerUnit::Current()->GetObject().Position(); }
+bool Carries(EPickupItemType type) { return PlayerUnit::Current()->HeldItemStack()->CurrentItemType() == type; }
+
+TEST_F(Cheats, AreNowhereWithoutTheDeveloperFlag) {
+    Start();
+    EXPECT_FALSE(Sight::FindControl("BTN_CheatOn"));
+    for (const auto& root : World::Roots()) EXPECT_NE(root->Name(), "[CheatManager]");
+    EXPECT_FALSE(Files::Exists(CheatMetaData::FILE_PATH()));
+}
+
+TEST_F(Cheats, DoWhatTheySay) {
+    const struct {
+        const char* tab;
+        const char* caption;
+        const char* entry;
+        bool (*holds)();
+    } steps[] = {
+        {"Money", "돈 획득", "", [] { return Facade_Inventory::Money() == 10000; }},
+        {"Money", "돈 초기화", "", [] { return Facade_Inventory::Money() == 0; }},
+        {"Money", "에너지 획득", "", [] { return Facade_Inventory::Energy() == 100; }},
+        {"Money", "에너지 초기화", "", [] { return Facade_Inventory::Energy() == 0; }},
+        {"GameProgress", "유저 레벨", "7", [] { return Progress::UserLevel() == 7 && Progress::UserExp() == 0; }},
+        {"GameProgress", "유저 exp", "30", [] { return Progress::UserExp() == 30 && Sight::HasText("1280x720"); }},
+        {"Room", "모든 방 더럽힘", "", [] { return Progress::GetRoomState(104) == ERoomState::Dirty; }},
+        {"Room", "모든 방 청소", "", [] { return Progress::GetRoomState(104) == ERoomState::Clean; }},
+        {"Room", "방 확장", "105", [] { return Progress::MaxRoomID() == 105; }},
+        {"Room", "방 업그레이드 레벨", "101  3", [] { return Progress::GetRoomLevel(101) == 1; }},
+        {"Room", "방 업그레이드 레벨", "101 2", [] { return Progress::GetRoomLevel(101) == 2; }},
+        {"Room", "방 업그레이드 가격", "101 99", [] { return Progress::GetRoomPrice(101) == 40; }},
+        {"Room", "방 업그레이드 가격", "105 12.5", [] { return Progress::GetRoomPrice(105) == 12.5F; }},
+        {"Facility", "1층 화장실 휴지 부족", "",
+         [] { return Progress::GetRestroomCellAvailableCnts(1) == Cells(3, 0); }},
+        {"Facility", "1층 화장실 휴지 가득", "",
+         [] { return Progress::GetRestroomCellAvailableCnts(1) == Cells(3, 5); }},
+        {"Facility", "자판기 제품 부족", "1",
+         [] { return Progress::GetVendingMachineCellAvailableCnts(1) == Cells(3, 0); }},
+        {"Facility", "자판기 제품 가득", "1",
+         [] { return Progress::GetVendingMachineCellAvailableCnts(1) == Cells(3, 6); }},
+        {"Facility", "캔2", "", [] { return Carries(EPickupItemType::Can2); }},
+        {"Facility", "화장지", "", [] { return Sight::HasText("already carrying"); }},
+        {"Teleportation", "방으로", "105", [] { return PlayerPosition().x > 24; }},
+        {"Teleportation", "1층 로비", "", [] { return PlayerPosition().x < 0; }},
+        {"GameProgress", "게임 속도", "25", [] { return Time::Scale() == 10; }},
+    };
+    StartFrom({.roomLevel = 1, .hour = 22}, DEVELOPER);
+    Open();
+    for (const auto& step : steps) {
+        Run(step.tab, step.caption, step.entry);
+        EXPECT_TRUE(driver->WaitUntil(0.5, step.holds)) << step.caption << ' ' << step.entry;
+    }
+}
+
+TEST_F(Cheats, SurviveAnyEntryAndTheNextDay) {
+    StartFrom({.rooms = 2, .hour = 22}, DEVELOPER);
+    Open();
+    for (const char* tab : {"GameProgress", "Room", "Facility", "Environment", "Teleportation"}) {
+        driver->Press("_groupBtn", tab);
+        for (const auto& item : Sight::FindByClass("CheatItemInputField")) {
+            for (const char* entry : {"2000000000", "-2000000000", "101 2000000000", "101 nan", "nan", "0", "1"}) {
+                driver->Press(item->Find("_inputField"));
+                driver->Type(entry);
+                driver->Press(item->Find("_buttonExecute"));
+            }
+        }
+    }
+    const std::size_t cells = Sight::FindByClass("RoomGroup").size();
+    EXPECT_EQ(Sight::FindByClass("RestroomObject").size(), 1U);
+    driver->Press("_btnClose");
+
+    Autoplayer(*driver, Autoplayer::Growth::None).EndDay();
+    EXPECT_EQ(Sight::FindByClass("RoomGroup").size(), cells);
+    Open();
+    EXPECT_EQ(Control("방으로", "_placeholder")->Get<Label>()->Text(), "1");
+}
+
+TEST_F(Cheats, AtTenTimesTheSpeedGuestsStillArriveQueueAndLeave) {
+    StartFrom({.rooms = 6}, DEVELOPER);
+    GuestWatch::Begin();
+    Open();
+    Run("GameProgress", "게임 속도", "10");
+    driver->Press("_btnClose");
+
+    for (const char* kind : {"RestroomGuest", "VendingmachineGuest", "ElevatorGuest"}) {
+        ASSERT_TRUE(driver->WaitUntil(5, [&] { return !Sight::FindByClass(kind).empty(); })) << kind;
+        const Ref<Object> guest = Sight::FindByClass(kind).front();
+        EXPECT_TRUE(driver->WaitUntil(10, [&] { return !guest; })) << kind;
+    }
+    EXPECT_GE(Sight::FindByClass("HotelGuest").size(), 6U);
+    EXPECT_GT(Autoplayer(*driver, Autoplayer::Growth::None).Play(1).checkins, 0);
+}
+
+TEST_F(Cheats, ComeBackAfterARestartAndKnowFiveKindsOfItem) {
+    EXPECT_EQ(CheatMetaData::Hash("abc"), 1099313834);
+    CheatMetaData earlier;
+    earlier.SetStatus("Environment", "Box", " TRUE");
+    earlier.SetStatus("Environment", "Slide", "0.25");
+    earlier.SetLastSelectGroupIndex(5);
+    Start(DEVELOPER);
+
+    auto& console = CheatLoader::Console::Instance();
+    bool isOn = false;
+    float value = 0;
+    EXPECT_EQ(console.RegisterCheckBox(
+                  "Environment", "Box", "Boxes", [&](bool on) { isOn = on; }, true),
+              30);
+    EXPECT_EQ(console.RegisterLabel("Environment", "Box", "", {}), CheatRegistry::REFUSED);
+    EXPECT_EQ(console.RegisterLabel(CheatLoader::ECheatGroup{7}, "Box", "", {}), CheatRegistry::REFUSED);
+    EXPECT_EQ(console.RegisterSlider(
+                  "Environment", "Slide", "", [&](float slid) { value = slid; }, true),
+              31);
+    EXPECT_EQ(std::exchange(log.errors, {}).size(), 2U);
+    EXPECT_TRUE(isOn);
+    EXPECT_EQ(value, 0.25F);
+
+    Open();
+    for (const char* control : {"_buttonExecute", "_buttonInfo"}) driver->Press(Control("Box", control));
+    EXPECT_TRUE(Sight::HasText("Boxes"));
+    for (const char* control : {"_slider", "_buttonExecute"}) driver->Press(Control("Slide", control));
+    EXPECT_FALSE(isOn);
+    EXPECT_NEAR(value, 0.5F, 0.01F);
+    EXPECT_EQ(CheatMetaData::CreateMetaData().GetStatus("Environment", "Box"), "False");
+}
+
+TEST_F(Cheats, TheWipeFollowsNoLinkAndNothingIsWrittenAfterIt) {
+    const std::filesystem::path folder = DataFolder::Path();
+    const auto outside = folder.parent_path() / "outside";
+    std::filesystem::create_directories(outside);
+    std::filesystem::create_directories(folder / "inner");
+    std::filesystem::create_directory_symlink(outside, folder / "link");
+    for (const auto& place : {outside, folder / "inner"}) Files::Replace(place / "file", "");
+
+    Start(DEVELOPER);
+    Open();
+    Run("GameProgress", "게임 초기화");
+    EXPECT_TRUE(Application::IsQuitRequested());
+    Facade_Inventory::SetMoney(1);
+    driver.reset();
+
+    EXPECT_EQ(Files::FilesIn(folder), std::vector<std::string>());
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "inner"));
+    EXPECT_TRUE(Files::Exists(outside / "file"));
+}
+
+}
+}
