@@ -9,7 +9,9 @@
 #include "platform/system/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/text/ShapedText.h"
 #include "services/update/AppUpdateNotifyManager.h"
+#include "services/update/AppUpdateNotifyPopupView.h"
 #include "support/Frames.h"
 
 namespace Orvanstead {
@@ -78,6 +80,22 @@ TEST_F(ThreadedLoading, TheUpdateNoticeReportsOnlyTheFirstPress) {
 
     EXPECT_THAT(results, testing::ElementsAre(EResult::AlreadyShowing, EResult::Update));
     EXPECT_FALSE(AppUpdateNotifyManager::IsVisiblePopup());
+}
+
+TEST(UpdateNotice, EveryLanguageHasItsLettersAndArabicReadsFromTheRight) {
+    for (int language = 0; language <= static_cast<int>(SystemLanguage::Unknown); ++language) {
+        const auto texts = AppUpdateNotifyPopupView::TextsOf(static_cast<SystemLanguage>(language));
+        for (const std::string_view text : {texts.Title, texts.Message, texts.Update, texts.NotNow}) {
+            const ShapedText shaped(text, FontWeight::Bold, false);
+            EXPECT_EQ(std::ranges::count(shaped.Glyphs(), 0U, &ShapedText::Glyph::id), 0) << text;
+        }
+    }
+
+    const ShapedText arabic("ليس الآن", FontWeight::Bold, false);
+    const auto lines = arabic.Wrap(arabic.WidestWord());
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_EQ(arabic.FromLeft(lines[0], 0).character, U'س');
+    EXPECT_EQ(arabic.FromLeft(lines[1], 0).character, U'ن');
 }
 
 TEST(CommandLine, ReadsItsOptionsAndRefusesAllElse) {

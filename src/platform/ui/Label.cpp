@@ -117,7 +117,8 @@ void Label::OnPopulateMesh(QuadList& quads, const Rect& rect, Platform::Color ti
     Vec2 pen(0, top - (LINE_HEIGHT + CAP_HEIGHT) / 2 * fontSize);
     for (const ShapedText::Line& line : lines) {
         pen.x = rect.At(alignment).x - line.width * fontSize * alignment.x;
-        for (const ShapedText::Glyph& glyph : std::span(Shaped().Glyphs()).subspan(line.begin, line.end - line.begin)) {
+        for (std::size_t place = 0; place < line.Size(); ++place) {
+            const ShapedText::Glyph& glyph = Shaped().FromLeft(line, place);
             if (!glyph.IsBlank()) glyphs.push_back({&glyph, pen});
             pen.x += glyph.advance * fontSize;
         }

@@ -11,6 +11,8 @@ namespace {
 // A box made exactly as wide as its text must not wrap it over a rounding error.
 constexpr float SLACK = 0.005F;
 
+bool IsArabic(char32_t character) { return character >= U'\u0600' && character <= U'\u06FF'; }
+
 }
 
 ShapedText::ShapedText(std::string_view text, FontWeight weight, bool richText) {
@@ -52,13 +54,16 @@ float ShapedText::Advance(std::size_t begin, std::size_t end) const {
 void ShapedText::Append(std::string_view text, FontWeight weight, const std::optional<Color>& color) {
     std::u32string characters;
     while (!text.empty()) characters += Utf8::TakeFirst(text);
+    if (_glyphs.empty() && !characters.empty()) _isRightToLeft = IsArabic(characters.front());
 
     for (std::u32string_view rest = characters; !rest.empty();) {
         Typeface& face = Typeface::For(rest.front(), weight);
         std::size_t length = 1;
         while (length < rest.size() && &Typeface::For(rest[length], weight) == &face) ++length;
 
-        for (const Typeface::Glyph& glyph : face.Shape(rest.substr(0, length))) {
+        std::vector<Typeface::Glyph> run = face.Shape(rest.substr(0, length));
+        if (_isRightToLeft) std::reverse(run.begin(), run.end());
+        for (const Typeface::Glyph& glyph : run) {
             const char32_t character = rest[glyph.character];
             _glyphs.push_back({&face, glyph.id, character < U' ' ? 0 : glyph.advance, glyph.offset, character, color});
         }

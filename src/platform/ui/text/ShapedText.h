@@ -11,7 +11,7 @@
 namespace Platform {
 
 /// A text as a row of kerned glyphs that can be broken into lines. Lengths are in ems, so one shaping
-/// serves every font size. Nothing here draws.
+/// serves every font size. Nothing here draws. A text that begins with an Arabic letter reads from right to left.
 class ShapedText {
 public:
     static constexpr float UNLIMITED = std::numeric_limits<float>::infinity();
@@ -32,11 +32,18 @@ public:
         std::size_t begin = 0;
         std::size_t end = 0;
         float width = 0;
+
+        std::size_t Size() const { return end - begin; }
     };
 
     ShapedText(std::string_view text, FontWeight weight, bool richText);
 
+    /// In the order of reading.
     const std::vector<Glyph>& Glyphs() const { return _glyphs; }
+    /// The glyph at that place in a line, counted from the left.
+    const Glyph& FromLeft(const Line& line, std::size_t place) const {
+        return _glyphs[_isRightToLeft ? line.end - 1 - place : line.begin + place];
+    }
 
     /// Breaks at newlines and between words; inside a word only if it is wider than a whole line.
     std::vector<Line> Wrap(float width) const;
@@ -51,6 +58,7 @@ private:
     std::size_t FindLineEnd(std::size_t begin, float width) const;
 
     std::vector<Glyph> _glyphs;
+    bool _isRightToLeft = false;
 };
 
 }

@@ -35,8 +35,8 @@ void Paint(Bitmap& picture, std::string_view text, const Rect& box, int fontSize
     Vec2 pen(0, box.Center().y + em * ((static_cast<float>(lines.size()) - 1) * LINE_HEIGHT - CAPITAL_HEIGHT) / 2);
     for (const ShapedText::Line& line : lines) {
         pen.x = box.Center().x - em * line.width / 2;
-        for (std::size_t i = line.begin; i < line.end; ++i) {
-            const ShapedText::Glyph& glyph = shaped.Glyphs()[i];
+        for (std::size_t place = 0; place < line.Size(); ++place) {
+            const ShapedText::Glyph& glyph = shaped.FromLeft(line, place);
             Stamp(picture, glyph.face->Rasterize(glyph.id, fontSize), pen + glyph.offset * em,
                   glyph.color.value_or(color));
             pen.x += glyph.advance * em;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <span>
 
 #include <ft2build.h>
 #include <hb.h>
@@ -12,15 +13,20 @@ namespace Platform {
 namespace {
 
 constexpr std::size_t FIRST_FALLBACK = 2;
+constexpr std::size_t FIRST_OPTIONAL = 4;
 
-/// One face for each FontWeight, then the fallbacks: rounded Hangul, and a plainer face with kana and symbols.
-std::array<Typeface, 4>& Faces() {
+/// One face for each FontWeight, then the fallbacks: rounded Hangul, and a plainer face with kana and symbols. The
+/// last three, for Chinese, Thai and Arabic, serve only the update notice, and the game starts without them.
+auto& Faces() {
     static const std::string FOLDER = "/usr/share/fonts/truetype/";
     static std::array faces{
         Typeface(FOLDER + "quicksand/Quicksand-Bold.ttf"),
         Typeface(FOLDER + "quicksand/Quicksand-Medium.ttf"),
         Typeface(FOLDER + "nanum/NanumSquareRoundB.ttf"),
         Typeface(FOLDER + "nanum/NanumGothicBold.ttf"),
+        Typeface(FOLDER + "droid/DroidSansFallbackFull.ttf"),
+        Typeface(FOLDER + "tlwg/Loma-Bold.ttf"),
+        Typeface(FOLDER + "dejavu/DejaVuSans-Bold.ttf"),
     };
     return faces;
 }
@@ -59,7 +65,7 @@ Typeface& Typeface::For(char32_t character, FontWeight weight) {
 }
 
 std::optional<std::string> Typeface::FindMissingFile() {
-    for (const Typeface& face : Faces()) {
+    for (const Typeface& face : std::span(Faces()).first<FIRST_OPTIONAL>()) {
         if (!std::ifstream(face._path)) return face._path;
     }
     return {};
@@ -75,7 +81,6 @@ std::vector<Typeface::Glyph> Typeface::Shape(std::u32string_view text) {
     hb_buffer_clear_contents(buffer);
     hb_buffer_set_content_type(buffer, HB_BUFFER_CONTENT_TYPE_UNICODE);
     for (unsigned i = 0; i < text.size(); ++i) hb_buffer_add(buffer, text[i], i);
-    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
     hb_buffer_set_language(buffer, hb_language_from_string("en", -1));
     hb_buffer_guess_segment_properties(buffer);
     hb_shape(shaper.font.get(), buffer, &NO_LIGATURES, 1);

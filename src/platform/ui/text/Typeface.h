@@ -35,12 +35,13 @@ public:
     /// The face of that weight, or the first fallback that has the character.
     static Typeface& For(char32_t character, FontWeight weight);
 
-    /// A font file that is not installed, for the start-up check.
+    /// A font file that the game needs and that is not installed, for the start-up check.
     static std::optional<std::string> FindMissingFile();
 
     explicit Typeface(std::string path);
     ~Typeface();
 
+    /// From left to right, whichever way the text reads.
     std::vector<Glyph> Shape(std::u32string_view text);
     Coverage Rasterize(std::uint32_t glyph, int pixelsPerEm);
 
