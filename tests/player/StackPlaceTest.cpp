@@ -68,6 +68,16 @@ TEST_F(Stacking, HeightsCountFromThePointWhateverWasTaken) {
     EXPECT_TRUE(IsAt(Put(shelf, RED), {0, 1, 0}));
 }
 
+TEST_F(Stacking, TakingTheTopLetsWhatIsBelowFlyOn) {
+    StackPlace& shelf = Shelf();
+    const auto flying = Put(shelf, RED, false);
+    const auto top = Put(shelf, BLUE);
+    EXPECT_EQ(shelf.Pop(), top);
+    EXPECT_FALSE(IsAt(flying, {0, 1, 0}));
+    RunSeconds(0.5);
+    EXPECT_TRUE(IsAt(flying, {0, 1, 0}));
+}
+
 TEST_F(Stacking, WhatDoesNotFitGoesBackAndIsCountedOnlyOnRequest) {
     for (const bool useOverStacking : {false, true}) {
         StackPlace& shelf = Shelf(useOverStacking);

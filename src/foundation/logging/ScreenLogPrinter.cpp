@@ -81,7 +81,7 @@ ScreenLogPrinter& ScreenLogPrinter::Instance() {
     return instance;
 }
 
-void ScreenLogPrinter::Init() {
+void ScreenLogPrinter::CreatePrinter() {
     if (_printer || !_useDebugLogScreen) return;
     _printer = Object::Create("DebugScreenPrinter");
     _printer->KeepAcrossLoads();
@@ -98,7 +98,10 @@ ScreenLogPrinter::IPrinterHandler& ScreenLogPrinter::GetPrinterHandler(std::stri
 
 void ScreenLogPrinter::SetUseDebugLogScreen(bool use) {
     _useDebugLogScreen = use;
-    if (use) return Init();
+    use ? CreatePrinter() : DestroyPrinter();
+}
+
+void ScreenLogPrinter::DestroyPrinter() {
     if (_printer) _printer->Destroy();
     _printer = nullptr;
 }

@@ -27,7 +27,7 @@ public:
     static ScreenLogPrinter& Instance();
 
     /// Creates the overlay if it is wanted and missing.
-    void Init();
+    void Init() { CreatePrinter(); }
     /// A new key's line goes below the others.
     IPrinterHandler& GetPrinterHandler(std::string_view key);
 
@@ -46,7 +46,10 @@ public:
 private:
     class Printer;
 
-    ScreenLogPrinter() { Init(); }
+    ScreenLogPrinter() { CreatePrinter(); }
+
+    void CreatePrinter();
+    void DestroyPrinter();
 
     Ref<Object> _printer;
     bool _useDebugLogScreen = true;

@@ -11,8 +11,8 @@ using namespace Quillfern;
 
 void FpsMonitor::StartMeasurement(CompleteAction onComplete, Action<float> onLowFpsEvent) {
     StopMeasurement();
-    _onMeasurementComplete = std::move(onComplete);
-    _onLowFpsEvent = std::move(onLowFpsEvent);
+    OnMeasurementComplete = std::move(onComplete);
+    OnLowFpsEvent = std::move(onLowFpsEvent);
     _startTime = Time::Unscaled();
     _currentCoroutine = App::Coroutine(Measure());
 }
@@ -38,7 +38,7 @@ Routine FpsMonitor::Measure() {
         co_await NextFrame{};
     }
     const auto average = static_cast<float>(_window.totalFrameCount / _window.totalTime);
-    _onMeasurementComplete(measurementDuration, _window.minFps, _window.maxFps, average);
+    OnMeasurementComplete(measurementDuration, _window.minFps, _window.maxFps, average);
 }
 
 void FpsMonitor::CountFrame() {
@@ -50,7 +50,7 @@ void FpsMonitor::CountFrame() {
 
     const bool isLow = rate < static_cast<float>(targetFps);
     const bool wasLow = std::exchange(_isLowFpsTriggered, isLow);
-    if (isLow && !wasLow) _onLowFpsEvent(rate);
+    if (isLow && !wasLow) OnLowFpsEvent(rate);
 }
 
 }

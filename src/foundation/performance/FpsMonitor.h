@@ -13,6 +13,8 @@ public:
     /// The window's length, then its lowest, highest and average rate.
     using CompleteAction = Platform::Action<float, float, float, float>;
 
+    CompleteAction OnMeasurementComplete;
+    Platform::Action<float> OnLowFpsEvent;
     float measurementDuration = 100;
     int targetFps = 20;
 
@@ -42,8 +44,6 @@ private:
     Platform::Routine Measure();
     void CountFrame();
 
-    CompleteAction _onMeasurementComplete;
-    Platform::Action<float> _onLowFpsEvent;
     Platform::RoutineHandle _currentCoroutine;
     Window _window;
     double _startTime = 0;

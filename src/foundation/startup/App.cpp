@@ -4,7 +4,6 @@
 
 #include "foundation/performance/PerformanceManager.h"
 #include "foundation/settings/BuildSetting.h"
-#include "foundation/startup/AppSteps.h"
 #include "foundation/startup/HookManager.h"
 #include "platform/core/Format.h"
 #include "platform/system/Application.h"
@@ -171,8 +170,6 @@ void App::LogMessageReceiver(const std::string& condition, const std::string& st
 }
 
 Routine App::Start() {
-    using namespace AppSteps;
-
     Log::Info("[Quillfern.App.Start] Begin");
     co_await Step(RegistDontDestroy);
     co_await Step(InitSessionManager);
@@ -202,7 +199,7 @@ Routine App::Start() {
 void App::FinishStart() {
     Log::Info("[Quillfern.App.Start] Proc. Foot tail");
     if (!BuildSetting::IS_DEV() && !IsReleasableVersion(AppFootTail())) Application::Quit();
-    if (BuildSetting::IS_DEV() && !BuildSetting::IS_DeployAll()) StartCoroutine(AppSteps::Co_SendPlayTime());
+    if (BuildSetting::IS_DEV() && !BuildSetting::IS_DeployAll()) StartCoroutine(Co_SendPlayTime());
     Log::Info("[Quillfern.App.Start] End");
     PerformanceManager::Instance().StartMeasurement();
 }

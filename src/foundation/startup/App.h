@@ -51,6 +51,35 @@ public:
     /// A release runs only under a version of the form "x.y.0".
     static bool IsReleasableVersion(std::string_view version);
 
+    // The steps of the start-up. That of a service which this game does without only logs so.
+
+    static void InitSessionManager();
+    static void InitAdjust();
+    /// Runs once, and does not wait for the SDK.
+    static void InitFacebook();
+    static Routine Co_InitStatics();
+    static void InitAudioManager();
+    static void UpdateRemoteConfigWithGameAnalytics();
+    static void InitAnalytics();
+    static Routine Co_InitAdManager();
+    static void SetAdvertiserTrackingEnabled(bool enabled);
+    static Routine Co_UpdateRemoteConfigWithByteBrew();
+    static Routine Co_InitMobileNotification();
+    /// Ends when the dependency check has answered, or after 17 seconds without an answer.
+    static Routine InitFirebase();
+    /// Tells the database that this build has been played for ten minutes.
+    static Routine Co_SendPlayTime();
+
+    // This game's start-up runs none of these.
+
+    static void LoadAppOpenAd();
+    static void LoadAudioAd();
+    static void LoadNativeAd();
+    static void InitAnzu();
+    static void InitGoogleNative() {}
+    static void OnChangedAdjustAttribution() {}
+    static void AppendCampaignInfoToFirebaseUserProperty() {}
+
 private:
     void OnCreate() override;
     void OnStart() override;

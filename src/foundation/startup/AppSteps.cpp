@@ -1,4 +1,4 @@
-#include "foundation/startup/AppSteps.h"
+// The single steps of the start-up, one for each service.
 
 #include "foundation/audio/AudioManager.h"
 #include "foundation/settings/BuildSetting.h"
@@ -13,7 +13,7 @@
 #include "services/reporter/BuildMarker.h"
 #include "services/session/SessionTimeTracker.h"
 
-namespace Quillfern::inline Core::AppSteps {
+namespace Quillfern::inline Core {
 namespace {
 
 constexpr int SFX_POOLING_COUNT = 64;
@@ -60,13 +60,13 @@ std::shared_ptr<const std::atomic<bool>> StartDependencyCheck() {
 
 }
 
-void InitSessionManager() {
+void App::InitSessionManager() {
     SessionTimeTracker::Initialize();
     DeviceInstallationInfo::RecordAccessDate();
     DeviceInfoManager::Initialize(LogUsage);
 }
 
-void InitFacebook() {
+void App::InitFacebook() {
     if (std::exchange(initFB, true)) return;
     Log::Info("[Quillfern.App.Start] Proc Facebook. Begin");
     SocialSdk& sdk = *Sdks::Current().social;
@@ -78,20 +78,20 @@ void InitFacebook() {
     Log::Info("[Quillfern.App.Start] Proc Facebook. End");
 }
 
-void InitAudioManager() {
+void App::InitAudioManager() {
     Log::Info("[Quillfern.App.Start] Proc AudioManager. Begin");
     AudioManager::Init(SFX_POOLING_COUNT, AUTO_CLEAR_CONDITION, AUTO_CLEAR_TARGET_COUNT);
     Log::Info("[Quillfern.App.Start] Proc AudioManager. End");
 }
 
-void InitAnalytics() {
+void App::InitAnalytics() {
     Log::Info("[Quillfern.App.Start] Proc Analytics v1. Begin");
     Sdks::Current().analytics->UseApplicationBuildNumber();
     Sdks::Current().analytics->Initialize();
     Log::Info("[Quillfern.App.Start] Proc Analytics v1. End");
 }
 
-void SetAdvertiserTrackingEnabled(bool enabled) {
+void App::SetAdvertiserTrackingEnabled(bool enabled) {
     Log::Info(Format("[Quillfern.App.Start] Proc Advertiser Tracking. Facebook. enabled: {0}. Begin", enabled));
     if (SocialSdk& sdk = *Sdks::Current().social; sdk.IsInitialized()) sdk.SetAdvertiserTrackingEnabled(enabled);
     Log::Info(Format("[Quillfern.App.Start] Proc Advertiser Tracking. Facebook. enabled: {0}. End", enabled));
@@ -99,27 +99,27 @@ void SetAdvertiserTrackingEnabled(bool enabled) {
         Format("[Quillfern.App.Start] Proc Advertiser Tracking. AudienceNetwork. enabled: {0}. Not USE", enabled));
 }
 
-Routine InitFirebase() {
+Routine App::InitFirebase() {
     Log::Info("[Quillfern.App.InitFirebase] BEGIN");
     Log::Info("[Quillfern.App.InitFirebase] CALL | CheckAndFixDependenciesAsync");
     const auto isWaiting = StartDependencyCheck();
     co_await CoroutineUtil::WaitForSecondsOrWhile(DEPENDENCY_CHECK_TIMEOUT, [isWaiting] { return isWaiting->load(); });
     if (*isWaiting) co_return Log::Info("[Quillfern.App.InitFirebase] STOP | Timeout");
 
-    if (App::IsInitedFirebase()) {
+    if (IsInitedFirebase()) {
         Log::Info("[Quillfern.App.InitFirebase] SetUserProperty");
-        Sdks::Current().cloud->SetUserProperty("version", std::string(Application::Version()));
+        Sdks::Current().cloud->SetUserProperty("version", AppFootTail());
     }
     Log::Info("[Quillfern.App.InitFirebase] END");
     co_await NextFrame{};
 }
 
-Routine Co_SendPlayTime() {
+Routine App::Co_SendPlayTime() {
     co_await CoroutineUtil::WaitForSeconds(PLAY_TIME_TO_REPORT);
     BuildMarker::Send("test_log/");
 }
 
-void InitAnzu() {
+void App::InitAnzu() {
     Log::Info("[Quillfern.App.Start] Proc Anzu. Begin");
     const Template<> prefab = Templates::Find("AnzuSDK");
     if (!prefab) return Log::Info("[Quillfern.App.Start] Proc Anzu. STOP. failed to load AnzuSDK");
@@ -131,19 +131,19 @@ void InitAnzu() {
     Log::Info("[Quillfern.App.Start] Proc Anzu. End");
 }
 
-void InitAdjust() { Log::Info("[Quillfern.App.Start] Proc ADJUST. Not USE"); }
-void LoadAppOpenAd() { Log::Info("[Quillfern.App.Start] Proc AppOpenAd. Not USE"); }
-void LoadAudioAd() { Log::Info("[Quillfern.App.Start] Proc AudioAd. Not USE"); }
-void LoadNativeAd() { Log::Info("[Quillfern.App.Start] Proc NativeAd. Not USE"); }
-Routine Co_InitStatics() { return OnlyLog("[Quillfern.App.Start] Proc Statics. Not USE"); }
-Routine Co_InitAdManager() { return OnlyLog("[Quillfern.App.Start] Proc AdManager. Not USE"); }
-Routine Co_InitMobileNotification() { return OnlyLog("[Quillfern.App.Start] Proc MobileNotification. Not USE"); }
+void App::InitAdjust() { Log::Info("[Quillfern.App.Start] Proc ADJUST. Not USE"); }
+void App::LoadAppOpenAd() { Log::Info("[Quillfern.App.Start] Proc AppOpenAd. Not USE"); }
+void App::LoadAudioAd() { Log::Info("[Quillfern.App.Start] Proc AudioAd. Not USE"); }
+void App::LoadNativeAd() { Log::Info("[Quillfern.App.Start] Proc NativeAd. Not USE"); }
+Routine App::Co_InitStatics() { return OnlyLog("[Quillfern.App.Start] Proc Statics. Not USE"); }
+Routine App::Co_InitAdManager() { return OnlyLog("[Quillfern.App.Start] Proc AdManager. Not USE"); }
+Routine App::Co_InitMobileNotification() { return OnlyLog("[Quillfern.App.Start] Proc MobileNotification. Not USE"); }
 
-void UpdateRemoteConfigWithGameAnalytics() {
+void App::UpdateRemoteConfigWithGameAnalytics() {
     Log::Info("[Quillfern.App.Start] Proc Update RemoteConfig. with GA. Not USE");
 }
 
-Routine Co_UpdateRemoteConfigWithByteBrew() {
+Routine App::Co_UpdateRemoteConfigWithByteBrew() {
     return OnlyLog("[Quillfern.App.Start] Proc Update RemoteConfig. With ByteBrew. Not USE");
 }
 

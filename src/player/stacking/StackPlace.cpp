@@ -1,6 +1,7 @@
 #include "player/stacking/StackPlace.h"
 
 #include <algorithm>
+
 #include "foundation/math/VectorExtensions.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -81,7 +82,8 @@ Routine StackPlace::Fly(Ref<StackableItemBase> item, Vec3 target, bool fits) {
     const Vec3 start = item->GetObject().LocalPosition();
     const Quat startRotation = item->GetObject().Rotation();
     const Vec3 startScale = item->GetObject().LocalScale();
-    const Vec3 apex = Flattened(start + target) / 2.0F + UP * (std::max(start.y, target.y) + _setup.stackBezierHeightOffset);
+    const Vec3 apex =
+        Flattened(start + target) / 2.0F + UP * (std::max(start.y, target.y) + _setup.stackBezierHeightOffset);
 
     for (float elapsed = 0; elapsed < _setup.stackTimeLength;) {
         co_await NextFrame{};
@@ -160,29 +162,34 @@ StackPlace::PopAllInfo StackPlace::PopAll() {
 
 StackPlace::Items StackPlace::TakeFromTop(StackableItemType type, std::size_t limit, const char* missingEntryWarning) {
     Items taken;
+    std::size_t firstMoved = _stackingList.size();
     for (int i = static_cast<int>(_stackingList.size()) - 1; i >= 0 && taken.size() < limit; --i) {
         const Ref<StackableItemBase> item = _stackingList[i];
         if (!item) Log::Warning(Format(missingEntryWarning, i));
         if (!item || item->ItemType() != type) continue;
         taken.push_back(item);
         _stackingList.erase(_stackingList.begin() + i);
+        firstMoved = static_cast<std::size_t>(i);
     }
-    Relay();
+    Relay(firstMoved);
     return taken;
 }
 
-void StackPlace::Relay() {
+void StackPlace::Relay(std::size_t firstMoved) {
     _nextStackedHeightList.assign(_setup.points.size(), 0);
     _targetPointIndex = -1;
-    for (const Ref<StackableItemBase>& item : _stackingList) {
+    for (std::size_t i = 0; i < _stackingList.size(); ++i) {
+        const Ref<StackableItemBase> item = _stackingList[i];
         const Ref<Object> point = item ? NextPoint() : nullptr;
         if (!point) continue;
-        float& height = _nextStackedHeightList[_targetPointIndex];
+        const Vec3 target = UP * _nextStackedHeightList[_targetPointIndex];
+        _nextStackedHeightList[_targetPointIndex] += item->StackIntervalHeight();
+        if (i < firstMoved) continue;
+
         // Ends a flight that is still heading for the item's old place.
         item->ChangedOwner();
         item->GetObject().SetParent(point);
-        Land(*item, UP * height, true);
-        height += item->StackIntervalHeight();
+        Land(*item, target, true);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <vector>
+
 #include "platform/animation/Curve.h"
 #include "platform/core/Event.h"
 #include "player/stacking/StackableItemBase.h"
@@ -85,7 +86,8 @@ private:
     void Land(StackableItemBase& item, Vec3 target, bool fits) const;
     Ref<StackableItemBase> PopOverStacked(StackingInfo& info);
     Items TakeFromTop(StackableItemType type, std::size_t limit, const char* missingEntryWarning);
-    void Relay();
+    /// Works the heights out afresh, and puts the items from that index on in their places.
+    void Relay(std::size_t firstMoved = 0);
 
     static inline std::vector<Ref<StackPlace>> _places;
 

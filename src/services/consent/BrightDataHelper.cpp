@@ -90,12 +90,16 @@ class ReservedManager final : public Behaviour {
     }
 };
 
-const FuncLogPrinter& Begin(std::string_view funcName) {
+void CreateComponent() {
     static Ref<ReservedManager> reservedManager;
-    if (!reservedManager) {
-        reservedManager = Object::Create("BrightDataHelper").Add<ReservedManager>();
-        reservedManager->GetObject().KeepAcrossLoads();
-    }
+    if (reservedManager) return;
+    reservedManager = Object::Create("BrightDataHelper").Add<ReservedManager>();
+    reservedManager->GetObject().KeepAcrossLoads();
+}
+
+/// How every request begins.
+const FuncLogPrinter& Begin(std::string_view funcName) {
+    CreateComponent();
     const FuncLogPrinter& log = logPrinter.GetFuncPrinter(funcName);
     log.Begin();
     return log;
