@@ -76,6 +76,11 @@ void SaveInfo() {
     }
 }
 
+void InitializeValues() {
+    if (IsNullOrEmpty(DeviceId())) SetDeviceId(Uuid::New());
+    if (IsNullOrEmpty(OperatingSystem())) SetOperatingSystem(Device::Current().operatingSystem);
+}
+
 /// A stored code is never asked for again, so a captive portal's page must not pass for one.
 bool LooksLikeCountryCode(std::string_view text) {
     const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
@@ -113,8 +118,7 @@ std::string FilePath() { return DataFolder::Path(InfoFileName); }
 
 void Initialize(std::function<void()> onInitialized) {
     LoadInfo();
-    if (IsNullOrEmpty(DeviceId())) SetDeviceId(Uuid::New());
-    if (IsNullOrEmpty(OperatingSystem())) SetOperatingSystem(Device::Current().operatingSystem);
+    InitializeValues();
 
     const std::string service = Endpoints::Load().geolocation;
     const bool isCountryKnown = !IsNullOrEmpty(CountryCode()) && CountryCode() != UNKNOWN_COUNTRY;
