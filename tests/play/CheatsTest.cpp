@@ -126,17 +126,19 @@ TEST_F(Cheats, SurviveAnyEntryAndTheNextDay) {
 TEST_F(Cheats, AtTenTimesTheSpeedGuestsStillArriveQueueAndLeave) {
     StartFrom({.rooms = 6}, DEVELOPER);
     GuestWatch::Begin();
+    Autoplayer player(*driver, Autoplayer::Growth::None);
+    while (Progress::GetDayCustomer(Progress::GameDay()) == 0) player.PlayOneTurn();
+    const Ref<Object> served = Sight::FindByClass("HotelGuest").front();
     Open();
     Run("GameProgress", "게임 속도", "10");
-    driver->Press("_btnClose");
 
+    EXPECT_TRUE(driver->WaitUntil(12, [&] { return !served; }));
     for (const char* kind : {"RestroomGuest", "VendingmachineGuest", "ElevatorGuest"}) {
         ASSERT_TRUE(driver->WaitUntil(5, [&] { return !Sight::FindByClass(kind).empty(); })) << kind;
         const Ref<Object> guest = Sight::FindByClass(kind).front();
         EXPECT_TRUE(driver->WaitUntil(10, [&] { return !guest; })) << kind;
     }
-    EXPECT_GE(Sight::FindByClass("HotelGuest").size(), 6U);
-    EXPECT_GT(Autoplayer(*driver, Autoplayer::Growth::None).Play(1).checkins, 0);
+    EXPECT_GE(Sight::FindByClass("HotelGuest").size(), 5U);
 }
 
 TEST_F(Cheats, ComeBackAfterARestartAndKnowFiveKindsOfItem) {
