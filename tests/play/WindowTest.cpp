@@ -28,8 +28,8 @@ using namespace std::chrono_literals;
 
 constexpr int WIDTH = 640;
 constexpr int HEIGHT = 360;
-/// Only a failing test waits this long.
-constexpr auto PATIENCE = 150s;
+/// Counting out the change takes up to 1,600 frames, and a busy machine may draw five a second.
+constexpr auto PATIENCE = 450s;
 
 /// A small piece of the screen, as it should look.
 struct Landmark {
