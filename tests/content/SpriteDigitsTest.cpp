@@ -66,6 +66,22 @@ TEST_P(SpriteDigits, SpellTheNumberAndAreDrawn) {
     EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
+TEST(FixedSlots, FillFromTheLeftAndHideTheRest) {
+    Content::RegisterSpriteDigits();
+    Object& row = Object::Create("Row");
+    std::vector<Ref<Image>> slots;
+    for (int i = 0; i < 4; ++i) slots.emplace_back(row.AddChild("Slot").Add<Image>());
+    auto& printer = row.Add<PrintImageTextWithFixedImageComponents>({.printImages = slots});
+    for (const auto& [value, expected] : {std::pair(305, "305"), {12345, "9999"}, {0, "0"}, {-7, ""}}) {
+        printer.PrintWithFixedImageComponent(value);
+        std::string shown;
+        for (const auto& slot : slots) {
+            if (slot->GetObject().IsActiveSelf()) shown += slot->Sprite().Path().back();
+        }
+        EXPECT_EQ(shown, expected);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Pools, SpriteDigits, testing::Bool());
 
 }

@@ -7,6 +7,8 @@
 #include "extras/waits/PassFlag.h"
 #include "extras/waits/TimeoutCoroutineWaiter.h"
 #include "platform/render/Material.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
 
@@ -47,7 +49,7 @@ TEST_F(Tweens, ProgressFollowsTheTiming) {
         float ratio;
     } cases[] = {{false, false, 2, 0.5, 0.25F}, {false, true, 2, 1.5, 0.5F},  {false, false, 2, 2.5, 1},
                  {false, true, 2, 2.5, 0},      {true, false, 2, 2.5, 0.25F}, {true, true, 2, 2.5, 0.5F},
-                 {true, false, 0, 0.1, 1}};
+                 {true, false, 0, 0.1, 1},      {true, true, 0, 0.1, 1}};
     for (const auto& [isLoop, isYoyo, duration, time, ratio] : cases) {
         float seen = -1;
         const auto write = [](float* to, float value) { *to = value; };
@@ -77,6 +79,80 @@ TEST_F(Tweens, OperationsWriteTheirPropertyAndEndWithTheirTarget) {
     EXPECT_FALSE(loop.IsValid());
     EXPECT_EQ(done, 1);
     EXPECT_THAT(log.errors, ElementsAre());
+}
+
+/// Runs one list of values as a tween and as a loop, in both forms of timing. `read` must go to `end` and back.
+void ExpectEveryForm(auto tween, auto loop, auto read, Vec3 end, auto&&... values) {
+    constexpr float CLOSE = 0.06F;
+    const Params yoyo = Params::Simple(true, 2);
+    const std::function<Token()> forms[] = {[&] { return tween(values..., true, 2); },
+                                            [&] { return tween(values..., Params(yoyo).SetBeginNow(), [](int) {}); },
+                                            [&] { return loop(values..., true, 2); },
+                                            [&] { return loop(values..., Params(yoyo).SetBeginNow()); }};
+    for (int form = 0; form < 4; ++form) {
+        const Token token = forms[form]();
+        const Vec3 start = read();
+        RunSeconds(1);
+        EXPECT_LT(Distance(read(), end), CLOSE) << form;
+        RunSeconds(1);
+        EXPECT_LT(Distance(read(), start), CLOSE) << form;
+        RunFrames(1);
+        EXPECT_EQ(token.Stop(), form >= 2);
+    }
+}
+
+TEST_F(Tweens, EveryOperationReachesItsEndInItsOwnSpace) {
+    // Seen from the world, the parent's forward is to the right.
+    Object& parent = thing.AddChild("Parent", {0, 0, 5}, {0, 90, 0});
+    const auto fresh = [&]() -> Object& { return parent.AddChild("Child"); };
+    const auto check = [&](const char* name, auto tween, auto loop, auto read, Vec3 end, auto... values) {
+        SCOPED_TRACE(name);
+        Object& to = fresh();
+        ExpectEveryForm(
+            tween, loop, [&] { return std::invoke(read, to); }, end, to, values...);
+    };
+    const auto facing = [](const Object& to) { return to.Rotation() * FORWARD; };
+    const Ref<Object> goal = thing.AddChild("Goal", {0, 0, 4.5F});
+    check("to an object", TweenPosition, LoopPosition, &Object::Position, goal->Position(), goal);
+    check("local", TweenLocalPosition, LoopLocalPosition, &Object::Position, {1, 0, 5}, Vec3(0), FORWARD);
+    check("scale", TweenScale, LoopScale, &Object::LocalScale, Vec3(1.5F), Vec3(1), Vec3(1.5F));
+    check("look", TweenLookAt, LoopLookAt, facing, -FORWARD, goal);
+    check("local look", TweenLocalLookAt, LoopLocalLookAt, facing, -FORWARD, RIGHT);
+    check("turn", TweenRotation, LoopRotation, facing, -FORWARD, Euler(0, 180, 0));
+    check("local turn", TweenLocalRotation, LoopLocalRotation, facing, -FORWARD, Vec3(0, 90, 0));
+
+    const auto channels = [](Color color) { return Vec3(color.r, color.g, color.b); };
+    const Color yellow{1, 1, 0, 1};
+    auto& image = fresh().Add<Image>();
+    auto& sprite = fresh().Add<SpriteRenderer>({});
+    ExpectEveryForm(
+        TweenColor, LoopColor, [&] { return channels(image.Color()); }, {1, 1, 0}, image, yellow);
+    ExpectEveryForm(
+        TweenColor, LoopColor, [&] { return channels(sprite.Color()); }, {1, 1, 0}, sprite, Color::White(), yellow);
+}
+
+TEST_F(Tweens, AJobOfTheCallersOwnRunsUntilItIsInvalid) {
+    struct Dial : ITweenJob {
+        bool IsInvalid() const override { return isBroken; }
+        void Set(float ratio) override { value = ratio; }
+        void SetStart() override { value = -1; }
+        void SetEnd() override { value = 2; }
+
+        bool isBroken = false;
+        float value = 0;
+    };
+    const auto dial = std::make_shared<Dial>();
+    EXPECT_FALSE(TweenManual(dial, false, 0, countKey).IsValid());
+    EXPECT_EQ(dial->value, 2);
+    LoopManual(dial, false, 1, countKey);
+    TweenManual(Ref(&thing), false, 1, [](Ref<Object> to, float ratio) { to->SetPosition(UP * ratio); });
+    RunSeconds(1.5);
+    dial->isBroken = true;
+    RunSeconds(0.2);
+    EXPECT_NEAR(dial->value, 0.5F, 0.03F);
+    EXPECT_EQ(thing.Position(), UP);
+    EXPECT_EQ(done, 2);
+    EXPECT_THROW(TweenManual(JobPtr(), false, 1), std::invalid_argument);
 }
 
 TEST_F(Tweens, OnlyBezierRoutinesOvershootAndEmptyLoopsDoNotHang) {

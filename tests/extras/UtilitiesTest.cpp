@@ -73,6 +73,16 @@ TEST(Resources, AreCachedUnderTheCallersPathAndSurviveUnloading) {
     EXPECT_THAT(log.errors, ElementsAre("Get : Icons/Lost는 존재하지 않는 Asset 입니다."));
 }
 
+TEST(Resources, TemplatesAreOnlyForgotten) {
+    Templates::Register("Things/Lamp", [](Object&) {});
+    CachedAsset<Template<>> things("Things/");
+    things.Caching(std::vector<std::string>{"Lamp"});
+    EXPECT_TRUE(things.IsCached("Lamp"));
+    things.Clear();
+    EXPECT_FALSE(things.Remove("Lamp"));
+    EXPECT_TRUE(things.Get("Lamp"));
+}
+
 TEST(PointTree, SearchesOneCell) {
     PointTree<int> tree({0, 0}, {100, 100}, 2);
     tree.Add(1, {-40, -40});
@@ -118,6 +128,7 @@ TEST(Texts, AreWrittenAndReadBack) {
         {ToUnitString(-1234), "-1.23A"},
         {ToUnitString(BigInt::Pow(10, 81)), "1.00AA"},
         {ParseFromUnitString("-1.23B").ToString(), "-1230000"},
+        {ParseFromUnitString("0.10A").ToString(), "100"},
         {ParseFromUnitString("1.5").ToString(), "1"},
         {ParseFromUnitString("1234A").ToString(), "0"},
         {ParseFromUnitString("1ZZZZZZZZ").ToString(), "0"},

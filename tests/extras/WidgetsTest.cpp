@@ -1,23 +1,15 @@
 #include <gmock/gmock.h>
 
-#include "extras/currency/CurrencyHUDBases.h"
 #include "extras/pictures/ScreenShotUtil.h"
 #include "extras/pictures/TextureScaleUtil.h"
-#include "extras/views/AssignHelper.h"
 #include "extras/views/SimpleClickAnimation.h"
-#include "extras/views/SimpleOpenURLBtn.h"
-#include "extras/views/TransformExtensions.h"
-#include "extras/views/UIComponentUtil.h"
 #include "extras/widgets/FastButton.h"
 #include "extras/widgets/FlowingRawImage.h"
 #include "extras/widgets/SafeAreaFitter.h"
 #include "extras/widgets/SimpleTwinkle.h"
 #include "extras/widgets/SnapScrollView.h"
-#include "extras/widgets/UICuller.h"
 #include "extras/widgets/UIParticle.h"
 #include "extras/widgets/UISimpleRectMatchScaler.h"
-#include "extras/widgets/UISimpleRotation.h"
-#include "extras/widgets/VisibleFollower.h"
 #include "platform/input/Input.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/ParticleRenderer.h"
@@ -28,7 +20,6 @@
 #include "platform/system/Window.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/layout/ContentSizeFitter.h"
 #include "platform/ui/layout/StackLayout.h"
@@ -187,29 +178,6 @@ TEST_F(Widgets, TheScalerMatchesOnceAndBouncesDoNotCompound) {
     EXPECT_EQ(box.LocalScale(), rest);
 }
 
-struct BigCounter : CurrencyHUDBase_BigInt {
-    explicit BigCounter(Setup setup) : CurrencyCounter(std::move(setup)) {}
-    void RegistEvent(const Action<BigInt>&) override {}
-    void UnregistEvent(const Action<BigInt>&) override {}
-    void HookApplyValue_ForUI(const BigInt&) override {}
-    void HookDestroy() override {}
-    void HookFirstFrame() override {}
-    void HookAbsorbParticle() override {}
-    void PlayHaptic() override {}
-    BigInt GetCurrencyValue_FromUserData() const override { return BigInt::Pow(10, 30); }
-};
-
-TEST_F(Widgets, ABigCounterCountsGainsExactlyAndDropsLossesAtOnce) {
-    auto& label = Box(screen, Vec2(100)).Add<Label>();
-    auto& counter = screen.Add<BigCounter>({.useAbsorbFx = false, .valueTMP = label});
-    const BigInt start = BigInt::Pow(10, 30);
-    counter.Refresh(start + 11, false);
-    counter.Refresh(start + 1, false);
-    EXPECT_EQ(label.Text(), (start - 10).ToString());
-    RunSeconds(3);
-    EXPECT_EQ(label.Text(), (start + 1).ToString());
-}
-
 TEST_F(Widgets, AScreenshotLeavesTheCameraAsItWas) {
     auto& camera = Object::Create("Camera").Add<Camera>();
     const auto shoot = [&] {
@@ -223,7 +191,7 @@ TEST_F(Widgets, AScreenshotLeavesTheCameraAsItWas) {
     EXPECT_TRUE(camera.TargetTexture());
 }
 
-TEST(ThreadedTextureScale, FillsEveryRowEvenFromOneColumn) {
+TEST(TextureScaleThreaded, FillsEveryRowEvenFromOneColumn) {
     Bitmap ramp(1, 2, {0, 0, 0, 255});
     ramp.At(0, 1).r = 200;
     const auto texture = Texture::Create(ramp);

@@ -6,6 +6,7 @@
 #include "extras/digits/ImageTextModuleOnCanvas.h"
 #include "extras/digits/ImageTextSetting.h"
 #include "extras/digits/ThemeModule.h"
+#include "extras/views/UIComponentUtil.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Canvas.h"
@@ -98,7 +99,7 @@ void PrintImageText::CreateInnerObjectPool() {
         Log::Error("Theme is None");
         return;
     }
-    const Ref<Object> existing = GetObject().Find(NAME);
+    const Ref<Object> existing = UIComponentUtil::FindChild(GetObject(), NAME);
     _setup.parentOfPools = existing ? *existing : GetObject().AddChild(NAME);
     for (const auto& marker : _setup.parentOfPools->GetAllInChildren<ThemeModule>(Search::IncludeInactive)) {
         if (marker->Theme() == _setup.theme)

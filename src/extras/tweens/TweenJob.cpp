@@ -10,7 +10,7 @@ bool Step(bool isLoop, ITweenJob& job, const Params& args, double now) {
 
     const bool isUnderWay = isLoop ? args.secDuration != 0 : now < args.secBegin + args.secDuration;
     if (!isUnderWay) {
-        args.isYoyo ? job.SetStart() : job.SetEnd();
+        args.isYoyo && !isLoop ? job.SetStart() : job.SetEnd();
         return isLoop;
     }
     const double elapsed = now - args.secBegin;

@@ -25,13 +25,14 @@ private:
 
     void Update() override {
         if (!_setup.rawImage) return;
-        const Vec2 step = Vec2(_setup.flowingSpeed_X, _setup.flowingSpeed_Y) * Time::Delta();
-        _uvRect = {_uvRect.min + step, _uvRect.max + step};
-        _setup.rawImage->SetUvRect(_uvRect);
+        _offset += Vec2(_setup.flowingSpeed_X, _setup.flowingSpeed_Y) * Time::Delta();
+        _setup.rawImage->SetUvRect({_uvRect.min + _offset, _uvRect.max + _offset});
     }
 
     Setup _setup;
     Rect _uvRect;
+    /// Kept apart: added to each corner frame by frame, its rounding would stretch the picture.
+    Vec2 _offset{0};
 };
 
 }

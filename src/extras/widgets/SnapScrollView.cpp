@@ -60,6 +60,11 @@ void SnapScrollView::OnEndDrag(const PointerEvent& event) {
     if (velocity >= -_snap.snapThreshold && velocity < _snap.snapThreshold) RestartCoroutine(_coSnap, Co_Snap());
 }
 
+void SnapScrollView::OnDisable() {
+    ScrollView::OnDisable();
+    _isOnDrag = false;
+}
+
 void SnapScrollView::OnScrolled() {
     if (!_coSnap && !_isOnDrag && std::abs(Velocity().x) <= _snap.snapLimitVelocity)
         _coSnap = StartCoroutine(Co_Snap());

@@ -51,6 +51,7 @@ public:
     Event<int> OnChangeItemIndexEvent;
 
 private:
+    void OnDisable() override;
     void OnScrolled();
     bool HasItem(int index) const { return index >= 0 && index < TotalItemCount(); }
     /// Moves without that counting as a scroll to settle from.
