@@ -16,6 +16,7 @@
 #include "interface/hud/LobbyView.h"
 #include "interface/hud/OnboardingView.h"
 #include "interface/overlays/SimpleLoading.h"
+#include "platform/render/Graphics.h"
 #include "player/PlayerUnit.h"
 #include "player/interaction/InteractableTeleportable.h"
 #include "player/interaction/InteractableTouchable.h"
@@ -52,6 +53,7 @@ Routine Main::Start() {
     RegisterCounterEvent();
     co_await InitManagers(_setup.controlView ? _setup.controlView->JoyPad() : nullptr);
     InitViews();
+    Graphics::RequestRehearsal();
     SimpleLoading::HideFullOfScreen();
 
     if (Facade_GameProgress::IsNewDay()) {

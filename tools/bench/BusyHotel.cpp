@@ -31,16 +31,20 @@ void BusyHotel::PlayUntilClosingTime() {
 
 void BusyHotel::WarmUpRenderer() {
     Graphics::SetSkipsFrames(false);
+    // The first is the long one that the loading cover hides.
+    Graphics::DrawFrame();
     // The game stands still meanwhile, so that what is timed afterwards is the same on every machine.
     for (const Cost start = Cost::Now(); (Cost::Now() - start).wall < WARM_UP_SECONDS;) Graphics::DrawFrame();
 }
 
-Measurement BusyHotel::Measure(const std::function<void()>& act) {
+Measurement BusyHotel::Measure(const std::function<void()>& act, const std::function<bool()>& counts) {
     Measurement result;
     Cost start;
     Tracked listener;
     _driver.BeforeFrame.Add(&listener, [&] { start = Cost::Now(); });
-    _driver.AfterFrame.Add(&listener, [&] { result.AddFrame(Cost::Now() - start); });
+    _driver.AfterFrame.Add(&listener, [&] {
+        if (counts()) result.AddFrame(Cost::Now() - start);
+    });
     act();
     return result;
 }

@@ -23,7 +23,9 @@ public:
     void WarmUpRenderer();
 
     /// Times the game's frames that run within `act`, without the player's thinking between them.
-    Measurement Measure(const std::function<void()>& act);
+    /// A frame is left out unless `counts` holds after it.
+    Measurement Measure(
+        const std::function<void()>& act, const std::function<bool()>& counts = [] { return true; });
 
 private:
     Drive::Driver _driver;

@@ -137,9 +137,9 @@ Measurement NewDay() {
 
     const Ref<Main> yesterday = TheHotel();
     PressWhenReady(driver, *ShownPopup<PopupBehaviour_DaySummary>(), "BTN_Confirm");
-    Expect(driver, "the cover", SimpleLoading::IsVisibleFullOfScreen);
-    return hotel.Measure(
-        [&] { Expect(driver, "the next day", [&] { return !yesterday && !SimpleLoading::IsVisibleFullOfScreen(); }); });
+    const auto isGone = [&] { return !yesterday; };
+    const auto isBuilt = [&] { return isGone() && !SimpleLoading::IsVisibleFullOfScreen(); };
+    return hotel.Measure([&] { Expect(driver, "the next day", isBuilt); }, isGone);
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/render/Cover.h"
 #include "platform/render/DrawGate.h"
 #include "platform/render/LiveList.h"
 #include "platform/render/Material.h"
@@ -22,12 +23,7 @@ Pass PassFor(const MeshPart& part, const Material* material) {
 }
 
 DrawQueue::DrawQueue(Vec2 size, const std::optional<Platform::View>& view)
-    : _view(view.value_or(Platform::View{.size = size})), _hasCamera(view.has_value()) {
-    const Mat4 rows = glm::transpose(_view.WorldToClip());
-    for (int i = 0; i < 6; ++i) {
-        const Vec4 plane = i % 2 == 0 ? rows[3] + rows[i / 2] : rows[3] - rows[i / 2];
-        _planes[i] = plane / glm::length(Vec3(plane));
-    }
+    : _view(view.value_or(Platform::View{.size = size})), _hasCamera(view.has_value()), _frustum(_view) {
     for (const DrawGate* gate : LiveList<DrawGate>::All()) {
         if (!gate->IsOpen(_view.eye)) _closedGates.push_back(&gate->GetObject());
     }
@@ -42,25 +38,16 @@ bool DrawQueue::IsHidden(const Object& object) const {
     return false;
 }
 
-bool DrawQueue::InView(const Bounds& bounds) const {
-    const Vec4 centre(bounds.Center(), 1);
-    const Vec3 half = bounds.Size() / 2.0F;
-    return std::ranges::all_of(
-        _planes, [&](Vec4 plane) { return glm::dot(plane, centre) + Dot(glm::abs(Vec3(plane)), half) >= 0; });
-}
-
-bool DrawQueue::InView(Vec3 centre, float radius) const {
-    return std::ranges::all_of(_planes, [&](Vec4 plane) { return glm::dot(plane, Vec4(centre, 1)) + radius >= 0; });
-}
-
 void DrawQueue::AddMesh(const MeshData& mesh, std::span<const Mat4> pose, const Material* material, int sortingOrder) {
     // A texture is made now, since making it may itself take a picture.
     if (material && material->texture) material->texture.Texture();
     const float distance = Distance(TransformPoint(pose.front(), mesh.bounds.Center()), _view.eye);
+    const float farSide = distance + Length(mesh.bounds.Size()) / 2;
     for (const MeshPart& part : mesh.parts) {
         const Pass pass = PassFor(part, material);
-        // Solid things go near to far, so that hidden pixels are never shaded; the rest far to near.
-        Add({pass, sortingOrder, pass == Pass::Solid ? distance : -distance, &mesh, &part, material}, pose);
+        // Solid things go near to far, a room after what stands in it, so that hidden pixels are never shaded.
+        // The rest goes far to near.
+        Add({pass, sortingOrder, pass == Pass::Solid ? farSide : -distance, &mesh, &part, material}, pose);
     }
 }
 
@@ -103,32 +90,48 @@ DrawStats DrawQueue::Flush(GraphicsDevice& device, const Lighting& lighting, Omi
     std::ranges::stable_sort(_items, {},
                              [](const Item& item) { return std::tuple(item.pass, item.order, item.distance); });
 
-    DrawStats stats;
+    const auto firstOnScreen = std::ranges::find(_items, Pass::Screen, &Item::pass);
+    const std::span<const Item> world(_items.begin(), firstOnScreen), screen(firstOnScreen, _items.end());
+    Cover cover(_view.size);
+    for (const Item& item : screen) cover.Consider(*item.quads, _matrices[item.firstMatrix]);
+
     device.Begin(_view, lighting, hasSky ? Backdrop::Sky : _hasCamera ? Backdrop::Transparent : Backdrop::NoWorld);
-    std::optional<Pass> pass;
-    for (const Item& item : _items) {
-        if (std::exchange(pass, item.pass) != item.pass) device.BeginPass(item.pass);
-        Draw(item, device, stats);
+    for (const Rect& strip : cover.Surroundings()) {
+        device.Confine(strip);
+        Draw(world, device);
     }
+    Draw(screen, device);
     device.End();
-    return stats;
+    return Count();
 }
 
-void DrawQueue::Draw(const Item& item, GraphicsDevice& device, DrawStats& stats) const {
-    const auto matrices = std::span(_matrices).subspan(item.firstMatrix, item.matrixCount);
-    if (item.mesh) {
-        device.DrawMesh(*item.mesh, *item.part, matrices, item.material);
-        stats.draws += 1;
-        stats.triangles += item.part->indexCount / 3;
-    } else if (item.quads) {
-        device.DrawQuads(*item.quads, matrices.front());
-        stats.draws += static_cast<int>(item.quads->Batches().size());
-        stats.triangles += static_cast<int>(item.quads->Vertices().size() / 2);
-    } else {
-        device.DrawSky();
-        stats.draws += 1;
-        stats.triangles += 1;
+void DrawQueue::Draw(std::span<const Item> items, GraphicsDevice& device) const {
+    std::optional<Pass> pass;
+    for (const Item& item : items) {
+        if (std::exchange(pass, item.pass) != item.pass) device.BeginPass(item.pass);
+        const auto matrices = std::span(_matrices).subspan(item.firstMatrix, item.matrixCount);
+        if (item.mesh) {
+            device.DrawMesh(*item.mesh, *item.part, matrices, item.material);
+        } else if (item.quads) {
+            device.DrawQuads(*item.quads, matrices.front());
+        } else {
+            device.DrawSky();
+        }
     }
+}
+
+DrawStats DrawQueue::Count() const {
+    DrawStats stats;
+    for (const Item& item : _items) {
+        if (item.quads) {
+            stats.draws += static_cast<int>(item.quads->Batches().size());
+            stats.triangles += static_cast<int>(item.quads->Vertices().size() / 2);
+        } else {
+            stats.draws += 1;
+            stats.triangles += item.mesh ? item.part->indexCount / 3 : 1;
+        }
+    }
+    return stats;
 }
 
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "platform/render/Frustum.h"
 #include "platform/render/GraphicsDevice.h"
 
 namespace Platform {
@@ -23,8 +23,8 @@ public:
 
     /// Whether a closed `DrawGate` covers the object, or there is no camera.
     bool IsHidden(const Object& object) const;
-    bool InView(const Bounds& bounds) const;
-    bool InView(Vec3 centre, float radius) const;
+    bool InView(const Bounds& bounds) const { return _frustum.Touches(bounds); }
+    bool InView(Vec3 centre, float radius) const { return _frustum.Touches(centre, radius); }
     bool Sees(const Object& object, Vec3 centre, float radius) const {
         return InView(centre, radius) && !IsHidden(object);
     }
@@ -58,11 +58,12 @@ private:
     };
 
     void Add(Item item, std::span<const Mat4> matrices);
-    void Draw(const Item& item, GraphicsDevice& device, DrawStats& stats) const;
+    void Draw(std::span<const Item> items, GraphicsDevice& device) const;
+    DrawStats Count() const;
 
     Platform::View _view;
     bool _hasCamera;
-    std::array<Vec4, 6> _planes;
+    Frustum _frustum;
     std::vector<const Object*> _closedGates;
     std::vector<Item> _items;
     std::vector<Mat4> _matrices;

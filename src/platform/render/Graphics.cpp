@@ -5,6 +5,7 @@
 #include "platform/render/DrawQueue.h"
 #include "platform/render/LiveList.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/Rehearsal.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/mesh/MeshData.h"
 #include "platform/system/Screen.h"
@@ -40,6 +41,7 @@ View Frame(const MeshData& model, const Portrait& portrait) {
 
 void Graphics::DrawFrame() {
     if (!_device || _skipsFrames) return;
+    if (std::exchange(_isRehearsalDue, false)) Log::Guard(Rehearse);
     DrawScreen();
     _device->Present();
 }
@@ -76,6 +78,14 @@ void Graphics::Gather(DrawQueue& queue) {
     const std::vector<Renderer*> renderers = LiveList<Renderer>::All();
     for (Renderer* renderer : renderers) Log::Guard([&] { renderer->Submit(queue); });
     Log::Guard([&] { OnDraw(queue); });
+}
+
+void Graphics::Rehearse() {
+    Rehearsal rehearsal;
+    OnRehearse(rehearsal);
+    DrawQueue queue(Screen::Size(), View{.size = Screen::Size()});
+    rehearsal.Submit(queue);
+    queue.Flush(*_device, _lighting, DrawQueue::Omit::Nothing);
 }
 
 void Graphics::DrawScreen() {

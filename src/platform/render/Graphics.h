@@ -8,6 +8,7 @@ namespace Platform {
 
 class DrawQueue;
 class Mesh;
+class Rehearsal;
 struct Portrait;
 
 /// Draws the scene. Without a device it is quiet: nothing is gathered or built, and its pictures are blank.
@@ -15,6 +16,8 @@ class Graphics {
 public:
     /// Raised for each picture of the scene, for what draws without being a `Renderer`.
     static inline Event<DrawQueue&> OnDraw;
+    /// The same for a rehearsal.
+    static inline Event<Rehearsal&> OnRehearse;
 
     /// The window lends its device for as long as it is open.
     static void SetDevice(GraphicsDevice* device) { _device = device; }
@@ -25,6 +28,8 @@ public:
 
     /// Draws the main camera's view and the screen's layers, and shows them.
     static void DrawFrame();
+    /// Has the next drawn frame begin with a `Rehearsal`. That frame is long, so ask while the screen is covered.
+    static void RequestRehearsal() { _isRehearsalDue = true; }
     /// Turns `DrawFrame` off, for a run that wants only a capture now and then.
     static void SetSkipsFrames(bool skips) { _skipsFrames = skips; }
     /// Draws the same, and gives the pixels.
@@ -40,11 +45,13 @@ public:
 private:
     static void Gather(DrawQueue& queue);
     static void DrawScreen();
+    static void Rehearse();
 
     static inline GraphicsDevice* _device = nullptr;
     static inline Platform::Lighting _lighting;
     static inline DrawStats _stats;
     static inline bool _skipsFrames = false;
+    static inline bool _isRehearsalDue = false;
 };
 
 }

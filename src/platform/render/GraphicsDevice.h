@@ -30,6 +30,8 @@ public:
     virtual ~GraphicsDevice() = default;
 
     virtual void Begin(const View& view, const Lighting& lighting, Backdrop backdrop) = 0;
+    /// Confines the world's passes that follow to those pixels.
+    virtual void Confine(const Rect& pixels) = 0;
     virtual void BeginPass(Pass pass) = 0;
     virtual void DrawMesh(const MeshData& mesh, const MeshPart& part, std::span<const Mat4> pose,
                           const Material* material) = 0;

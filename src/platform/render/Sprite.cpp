@@ -94,6 +94,12 @@ void Sprite::Unload() const {
     if (_source && _source->make) _source->texture.reset();
 }
 
+std::vector<Sprite> Sprite::Registered() {
+    std::vector<Sprite> sprites;
+    for (const auto& [path, sprite] : Known()) sprites.push_back(sprite);
+    return sprites;
+}
+
 Sprite Sprite::Painted(Vec2 size, std::function<Bitmap()> paint, SpriteBorder border, Sampling sampling) {
     return Sprite(
         {[paint = std::move(paint), sampling](Source& source) { source.texture = Texture::Create(paint(), sampling); },

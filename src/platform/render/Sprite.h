@@ -34,6 +34,8 @@ public:
     /// None when there is neither.
     static Sprite Load(std::string_view path);
     static void Register(std::string path, Sprite sprite);
+    /// All that have been registered or loaded so far.
+    static std::vector<Sprite> Registered();
     /// Frees the pixels of every sprite known by a path that nobody holds. They are made again when next asked for.
     static void UnloadUnused();
     void Unload() const;

@@ -6,10 +6,15 @@
 #include "platform/core/Log.h"
 #include "platform/render/DrawQueue.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Rehearsal.h"
+#include "platform/scene/World.h"
 #include "platform/system/Screen.h"
 #include "platform/ui/CanvasPainter.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/layout/Layout.h"
+#include "platform/ui/text/GlyphAtlas.h"
+#include "platform/ui/text/ShapedText.h"
 
 namespace Platform {
 namespace {
@@ -23,6 +28,18 @@ void SubmitAll(DrawQueue& queue) {
     Layout::Flush();
     for (const Canvas::Space space : {Canvas::Space::World, Canvas::Space::Screen}) {
         for (Canvas* const canvas : Listed(space)) Log::Guard([&] { canvas->Submit(queue); });
+    }
+}
+
+void RehearseAll(Rehearsal& rehearsal) {
+    for (const Ref<Image>& image : World::FindAll<Image>()) rehearsal.Add({.texture = image->Sprite().Texture()});
+
+    std::string printable;
+    for (char character = '!'; character <= '~'; ++character) printable += character;
+    for (const FontWeight weight : {FontWeight::Bold, FontWeight::Medium}) {
+        const ShapedText text(printable, weight, false);
+        for (const ShapedText::Glyph& glyph : text.Glyphs())
+            rehearsal.Add({.texture = GlyphAtlas::Find(*glyph.face, glyph.id).page, .distanceField = true});
     }
 }
 
@@ -138,7 +155,10 @@ void Canvas::Fit() {
 
 void Canvas::List() {
     static bool isSubscribed = false;
-    if (!std::exchange(isSubscribed, true)) Graphics::OnDraw.Add(SubmitAll);
+    if (!std::exchange(isSubscribed, true)) {
+        Graphics::OnDraw.Add(SubmitAll);
+        Graphics::OnRehearse.Add(RehearseAll);
+    }
 
     auto& listed = Listed(_space);
     listed.insert(std::ranges::upper_bound(listed, _sortingOrder, {}, &Canvas::SortingOrder), this);

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 namespace Platform {
 namespace {
+
+/// From this area on, sparing a patch of one colour its texture is worth a draw of its own.
+constexpr float LARGE_AREA = 64 * 64;
 
 /// A rectangle with a part of the texture on it.
 struct Patch {
@@ -54,19 +58,27 @@ Rect FilledPart(const Rect& rect, Image::Fill fill, float amount) {
     }
 }
 
-bool IsClear(const Bitmap& bitmap, const Rect& uv) {
+/// The one colour of that part of a picture, if it has just one.
+std::optional<Pixel> FlatColor(const Bitmap& bitmap, const Rect& uv) {
     const Vec2 size(bitmap.Width(), bitmap.Height());
     const glm::ivec2 min = glm::floor(glm::clamp(uv.min, 0.0F, 1.0F) * size);
     const glm::ivec2 max = glm::ceil(glm::clamp(uv.max, 0.0F, 1.0F) * size);
+    if (min.x >= max.x || min.y >= max.y) return {};
+    const Pixel first = bitmap.At(min.x, min.y);
     for (int y = min.y; y < max.y; ++y) {
         for (int x = min.x; x < max.x; ++x) {
-            if (bitmap.At(x, y).a != 0) return false;
+            if (std::bit_cast<std::uint32_t>(bitmap.At(x, y)) != std::bit_cast<std::uint32_t>(first)) return {};
         }
     }
-    return min.x < max.x && min.y < max.y;
+    return first;
 }
 
-/// The nine patches of a sliced sprite, or eight when the middle one would only cost fill rate.
+Pixel Tinted(Pixel pixel, Pixel tint) {
+    const auto times = [](int a, int b) { return static_cast<std::uint8_t>((a * b + 127) / 255); };
+    return {times(pixel.r, tint.r), times(pixel.g, tint.g), times(pixel.b, tint.b), times(pixel.a, tint.a)};
+}
+
+/// The nine patches of a sliced sprite, the middle one last.
 std::vector<Patch> Slices(const Sprite& sprite, const Rect& rect, float borderScale) {
     const SpriteBorder border = sprite.Border();
     const Vec2 low(border.left, border.bottom);
@@ -81,10 +93,10 @@ std::vector<Patch> Slices(const Sprite& sprite, const Rect& rect, float borderSc
     for (std::size_t y = 0; y < 3; ++y) {
         for (std::size_t x = 0; x < 3; ++x) {
             const auto cell = [&](const auto& at) { return Rect{{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}}; };
-            if (x == 1 && y == 1 && IsClear(sprite.Texture()->Pixels(), cell(uvs))) continue;
             patches.push_back({cell(places), cell(uvs)});
         }
     }
+    std::swap(patches[patches.size() / 2], patches.back());
     return patches;
 }
 
@@ -98,8 +110,13 @@ bool HasBorder(const Sprite& sprite) {
 Image::Image() : Image(Setup{}) {}
 
 Image::Image(Setup setup)
-    : Graphic(setup.color, setup.raycastTarget), _sprite(std::move(setup.sprite)), _preserveAspect(setup.preserveAspect),
-      _borderScale(setup.borderScale), _fill(setup.fill), _fillAmount(Clamp01(setup.fillAmount)), _uvRect(setup.uvRect) {}
+    : Graphic(setup.color, setup.raycastTarget),
+      _sprite(std::move(setup.sprite)),
+      _preserveAspect(setup.preserveAspect),
+      _borderScale(setup.borderScale),
+      _fill(setup.fill),
+      _fillAmount(Clamp01(setup.fillAmount)),
+      _uvRect(setup.uvRect) {}
 
 void Image::SetNativeSize() {
     if (_sprite) RectTransform().SetSize(_sprite.Size());
@@ -115,7 +132,15 @@ void Image::OnPopulateMesh(QuadList& quads, const Rect& rect, Platform::Color ti
 
     const Rect window = FilledPart(whole.place, _fill, _fillAmount);
     if (!HasBorder(_sprite)) return whole.AddPart(quads, window, color);
-    for (const Patch& patch : Slices(_sprite, whole.place, _borderScale)) patch.AddPart(quads, window, color);
+    const std::vector<Patch> slices = Slices(_sprite, whole.place, _borderScale);
+    for (const Patch& rim : std::span(slices).first(slices.size() - 1)) rim.AddPart(quads, window, color);
+
+    const Patch& middle = slices.back();
+    const std::optional<Pixel> flat = FlatColor(_sprite.Texture()->Pixels(), middle.uv);
+    if (flat && flat->a == 0) return;
+    if (!flat || middle.place.Width() * middle.place.Height() < LARGE_AREA) return middle.AddPart(quads, window, color);
+    quads.SetStyle({});
+    middle.AddPart(quads, window, Tinted(*flat, color));
 }
 
 }

@@ -19,12 +19,25 @@ namespace {
 constexpr size_t KEPT_TARGETS = 2;
 constexpr Rect EVERYWHERE{Vec2(-1e6F), Vec2(1e6F)};
 
-const std::string PATTERNED = "#define PATTERNED\n";
 const std::string TEXTURED = "#define TEXTURED\n";
 const std::string DISTANCE_FIELD = "#define DISTANCE_FIELD\n";
 
-ShaderProgram MeshProgram(int joints, const std::string& defines = "") {
-    return ShaderProgram("mesh", "#define JOINTS " + std::to_string(joints) + "\n" + defines);
+/// How a mesh's pixels are coloured. Each has a program of its own.
+enum Finish { Plain, Textured, Tiled, Dotted, Checked, Latticed, FINISH_COUNT };
+
+constexpr std::array<const char*, FINISH_COUNT> FINISH_DEFINES{
+    "",
+    "#define TEXTURED\n",
+    "#define PATTERNED\n#define SEAMED\n",
+    "#define PATTERNED\n#define SEAMED\n#define DOTTED\n",
+    "#define PATTERNED\n#define ALTERNATING\n",
+    "#define PATTERNED\n#define ALTERNATING\n#define SEAMED\n#define DOTTED\n",
+};
+
+Finish FinishOf(const std::optional<Pattern>& pattern, const Material* material) {
+    if (!pattern) return material && material->texture ? Textured : Plain;
+    if (pattern->alternate) return pattern->dot > 0 || pattern->joint != Vec2(0) ? Latticed : Checked;
+    return pattern->dot > 0 ? Dotted : Tiled;
 }
 
 /// Mesa's software renderer allocates and frees megabytes for each frame's triangles. If the heap returns them to
@@ -47,8 +60,10 @@ void SetPattern(ShaderProgram& program, const Pattern& pattern) {
     program.Set("first", pattern.first);
     program.Set("second", pattern.second);
     program.Set("ink", pattern.ink);
-    program.Set("widths", Vec4(pattern.joint / pattern.cell, pattern.dot / pattern.cell));
-    program.Set("rows", Vec2(pattern.stagger, pattern.alternate));
+    const Vec2 radii = glm::max(pattern.dot / pattern.cell, 1e-4F);
+    program.Set("widths", Vec4(pattern.joint / pattern.cell, 1.0F / radii));
+    program.Set("dotShare", PI * radii.x * radii.y);
+    program.Set("stagger", pattern.stagger);
 }
 
 void SetMaterial(ShaderProgram& program, const Material& material, bool isTextured) {
@@ -64,9 +79,11 @@ void SetMaterial(ShaderProgram& program, const Material& material, bool isTextur
 
 GlesDevice::GlesDevice(std::function<void()> swap)
     : _swap(std::move(swap)),
-      _meshPrograms{MeshProgram(1),          MeshProgram(1, PATTERNED),          MeshProgram(1, TEXTURED),
-                    MeshProgram(MAX_JOINTS), MeshProgram(MAX_JOINTS, PATTERNED), MeshProgram(MAX_JOINTS, TEXTURED)},
       _quadPrograms{ShaderProgram("quad"), ShaderProgram("quad", TEXTURED), ShaderProgram("quad", DISTANCE_FIELD)} {
+    for (const int joints : {1, MAX_JOINTS}) {
+        for (const char* const defines : FINISH_DEFINES)
+            _meshPrograms.emplace_back("mesh", "#define JOINTS " + std::to_string(joints) + "\n" + defines);
+    }
     KeepFreedMemory();
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -75,10 +92,10 @@ GlesDevice::GlesDevice(std::function<void()> swap)
 }
 
 void GlesDevice::Begin(const View& view, const Lighting& lighting, Backdrop backdrop) {
-    _size = view.size;
+    _view = view;
     _toClip = view.WorldToClip();
     _needsResolve = false;
-    ChooseTarget(static_cast<int>(_size.x), static_cast<int>(_size.y));
+    ChooseTarget(static_cast<int>(view.size.x), static_cast<int>(view.size.y));
     BeginPass(Pass::Solid);
 
     if (backdrop == Backdrop::NoWorld) {
@@ -96,6 +113,13 @@ void GlesDevice::Begin(const View& view, const Lighting& lighting, Backdrop back
     SetUpPrograms(view, lighting);
 }
 
+void GlesDevice::Confine(const Rect& pixels) {
+    const glm::ivec2 corner(pixels.min), size(pixels.Size());
+    Switch(GL_SCISSOR_TEST, pixels.Size() != _view.size);
+    glScissor(corner.x, corner.y, size.x, size.y);
+    _frustum = Frustum(_view, pixels);
+}
+
 void GlesDevice::BeginPass(Pass pass) {
     const bool isMask = pass == Pass::OutlineMask;
     Switch(GL_DEPTH_TEST, !isMask && pass != Pass::Screen);
@@ -108,15 +132,20 @@ void GlesDevice::BeginPass(Pass pass) {
     glStencilOp(GL_KEEP, GL_KEEP, isMask ? GL_REPLACE : GL_KEEP);
     if (pass != Pass::Screen) return;
 
+    glDisable(GL_SCISSOR_TEST);
     if (std::exchange(_needsResolve, false)) _targets.front().Resolve();
-    _toClip = Compose({-1, -1, 0}, NO_ROTATION, Vec3(2.0F / _size, 0));
+    _toClip = Compose({-1, -1, 0}, NO_ROTATION, Vec3(2.0F / _view.size, 0));
 }
 
 void GlesDevice::DrawMesh(const MeshData& mesh, const MeshPart& part, std::span<const Mat4> pose,
                           const Material* material) {
+    const auto indices = _store.Bind(mesh).Sift(mesh, part, pose, _frustum);
+    if (indices.empty()) return;
+
     static const Material PLAIN;
-    const bool isTextured = material && material->texture && !part.pattern;
-    ShaderProgram& program = _meshPrograms[(pose.size() > 1 ? 3 : 0) + (part.pattern ? 1 : isTextured ? 2 : 0)];
+    const Finish finish = FinishOf(part.pattern, material);
+    const bool isTextured = finish == Textured;
+    ShaderProgram& program = _meshPrograms[(pose.size() > 1 ? FINISH_COUNT : 0) + finish];
     program.Use();
     program.Set("pose", pose);
     program.Set("lastJoint", static_cast<int>(pose.size()) - 1);
@@ -126,8 +155,8 @@ void GlesDevice::DrawMesh(const MeshData& mesh, const MeshPart& part, std::span<
 
     glEnable(GL_CULL_FACE);
     glFrontFace(glm::determinant(pose.front()) < 0 ? GL_CCW : GL_CW);
-    _store.Bind(mesh);
-    DrawIndices(part.firstIndex, part.indexCount);
+    _store.Stream(indices);
+    DrawIndices(0, static_cast<int>(indices.size()));
 }
 
 void GlesDevice::DrawQuads(const QuadList& quads, const Mat4& transform) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <list>
 
@@ -18,6 +19,7 @@ public:
     explicit GlesDevice(std::function<void()> swap);
 
     void Begin(const View& view, const Lighting& lighting, Backdrop backdrop) override;
+    void Confine(const Rect& pixels) override;
     void BeginPass(Pass pass) override;
     void DrawMesh(const MeshData& mesh, const MeshPart& part, std::span<const Mat4> pose,
                   const Material* material) override;
@@ -32,8 +34,8 @@ private:
     void SetUpPrograms(const View& view, const Lighting& lighting);
 
     std::function<void()> _swap;
-    /// Plain, patterned and textured: first for rigid meshes, then for jointed ones.
-    std::array<ShaderProgram, 6> _meshPrograms;
+    /// One for each finish: first for rigid meshes, then for jointed ones.
+    std::deque<ShaderProgram> _meshPrograms;
     /// Plain, textured and distance field.
     std::array<ShaderProgram, 3> _quadPrograms;
     ShaderProgram _skyProgram{"sky"};
@@ -43,7 +45,8 @@ private:
     std::list<RenderTarget> _targets;
 
     Mat4 _toClip{1};
-    Vec2 _size{1};
+    View _view;
+    Frustum _frustum{_view};
     bool _needsResolve = false;
 };
 

@@ -57,26 +57,26 @@ std::pair<typename Map::mapped_type&, bool> EntryFor(Map& map, const Item& item)
 }
 
 GpuStore::GpuStore() {
-    glBindVertexArray(_quads.layout);
-    glBindBuffer(GL_ARRAY_BUFFER, _quads.vertices);
+    glBindVertexArray(_quadLayout);
+    glBindBuffer(GL_ARRAY_BUFFER, _quadVertices);
     Describe<QuadVertex>({{3, GL_FLOAT, offsetof(QuadVertex, position)},
                           {2, GL_FLOAT, offsetof(QuadVertex, uv)},
                           {4, GL_UNSIGNED_BYTE, offsetof(QuadVertex, color)},
                           {2, GL_FLOAT, offsetof(QuadVertex, edge)}});
 }
 
-void GpuStore::Bind(const MeshData& mesh) {
+const TriangleSieve& GpuStore::Bind(const MeshData& mesh) {
     const auto [stored, isNew] = EntryFor(_meshes, mesh);
     glBindVertexArray(stored.layout);
-    if (!isNew) return;
+    if (!isNew) return stored.sieve;
     Fill(GL_ARRAY_BUFFER, stored.vertices, mesh.vertices, GL_STATIC_DRAW);
-    Fill(GL_ELEMENT_ARRAY_BUFFER, stored.indices, mesh.indices, GL_STATIC_DRAW);
     Describe<MeshVertex>({{3, GL_FLOAT, offsetof(MeshVertex, position)},
                           {3, GL_FLOAT, offsetof(MeshVertex, normal)},
                           {2, GL_FLOAT, offsetof(MeshVertex, uv)},
                           {4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, color)},
                           {4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, light)},
                           {1, GL_FLOAT, offsetof(MeshVertex, joint)}});
+    return stored.sieve = TriangleSieve(mesh);
 }
 
 void GpuStore::Bind(const Texture& texture) {
@@ -86,15 +86,19 @@ void GpuStore::Bind(const Texture& texture) {
 }
 
 void GpuStore::Stream(std::span<const QuadVertex> vertices) {
-    glBindVertexArray(_quads.layout);
-    Fill(GL_ARRAY_BUFFER, _quads.vertices, vertices, GL_STREAM_DRAW);
+    glBindVertexArray(_quadLayout);
+    Fill(GL_ARRAY_BUFFER, _quadVertices, vertices, GL_STREAM_DRAW);
     if (vertices.size() <= _indexedVertices) return;
 
     _indexedVertices = 2 * vertices.size();
     std::vector<uint32_t> indices;
     for (uint32_t i = 0; i < _indexedVertices; i += 4)
         indices.insert(indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
-    Fill(GL_ELEMENT_ARRAY_BUFFER, _quads.indices, indices, GL_STATIC_DRAW);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, _quadIndices, indices, GL_STATIC_DRAW);
+}
+
+void GpuStore::Stream(std::span<const uint32_t> indices) {
+    Fill(GL_ELEMENT_ARRAY_BUFFER, _meshIndices, indices, GL_STREAM_DRAW);
 }
 
 void GpuStore::DropOrphans() {

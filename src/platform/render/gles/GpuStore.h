@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/render/gles/GlName.h"
+#include "platform/render/mesh/TriangleSieve.h"
 
 namespace Platform {
 
@@ -18,10 +19,13 @@ class GpuStore {
 public:
     GpuStore();
 
-    void Bind(const MeshData& mesh);
+    /// Binds the mesh's vertices.
+    const TriangleSieve& Bind(const MeshData& mesh);
     void Bind(const Texture& texture);
     /// Binds vertices that are good for the next draws only, indexed as two triangles to each four.
     void Stream(std::span<const QuadVertex> vertices);
+    /// Binds indices into the bound mesh that are good for the next draw only.
+    void Stream(std::span<const uint32_t> indices);
 
     void DropOrphans();
 
@@ -30,7 +34,7 @@ private:
         std::weak_ptr<const void> original;
         GlVertexArray layout;
         GlBuffer vertices;
-        GlBuffer indices;
+        TriangleSieve sieve;
     };
 
     struct StoredTexture {
@@ -41,7 +45,10 @@ private:
 
     std::unordered_map<const MeshData*, StoredMesh> _meshes;
     std::unordered_map<const Texture*, StoredTexture> _textures;
-    StoredMesh _quads;
+    GlBuffer _meshIndices;
+    GlVertexArray _quadLayout;
+    GlBuffer _quadVertices;
+    GlBuffer _quadIndices;
     size_t _indexedVertices = 0;
 };
 

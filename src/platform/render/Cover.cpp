@@ -1,0 +1,44 @@
+#include "platform/render/Cover.h"
+
+#include <algorithm>
+
+#include "platform/render/QuadList.h"
+
+namespace Platform {
+namespace {
+
+/// Below this share of the screen, going over the world four times costs more than it saves.
+constexpr float WORTHWHILE_SHARE = 0.2F;
+
+float Area(const Rect& rect) { return std::max(0.0F, rect.Width()) * std::max(0.0F, rect.Height()); }
+
+}
+
+void Cover::Consider(const QuadList& quads, const Mat4& toPixels) {
+    for (const auto& [style, firstQuad, quadCount] : quads.Batches()) {
+        if (style.texture || style.clip) continue;
+        for (int i = firstQuad; i < firstQuad + quadCount; ++i) {
+            const auto corners = quads.Vertices().subspan(4UL * i, 4);
+            if (std::ranges::any_of(corners, [](const QuadVertex& corner) { return corner.color.a < 255; })) continue;
+
+            const auto at = [&](size_t corner) { return Vec2(TransformPoint(toPixels, corners[corner].position)); };
+            const Vec2 min = at(0), max = at(2);
+            if (at(1) != Vec2(min.x, max.y) || at(3) != Vec2(max.x, min.y)) continue;
+            const Rect covered{glm::max(glm::ceil(min), _screen.min), glm::min(glm::floor(max), _screen.max)};
+            if (Area(covered) > Area(_largest)) _largest = covered;
+        }
+    }
+}
+
+std::vector<Rect> Cover::Surroundings() const {
+    if (Area(_largest) < WORTHWHILE_SHARE * Area(_screen)) return {_screen};
+    const auto [min, max] = _largest;
+    std::vector<Rect> strips{{_screen.min, {min.x, _screen.max.y}},
+                             {{max.x, 0}, _screen.max},
+                             {{min.x, 0}, {max.x, min.y}},
+                             {{min.x, max.y}, {max.x, _screen.max.y}}};
+    std::erase_if(strips, [](const Rect& strip) { return Area(strip) == 0; });
+    return strips;
+}
+
+}

@@ -1,0 +1,91 @@
+#include "platform/render/Rehearsal.h"
+
+#include <algorithm>
+#include <bit>
+#include <set>
+
+#include "platform/render/DrawQueue.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/mesh/MeshData.h"
+#include "platform/scene/World.h"
+#include "platform/system/Assets.h"
+#include "platform/system/Files.h"
+
+namespace Platform {
+namespace {
+
+/// Shrinks what is drawn to a point, so that it costs no pixels.
+const Mat4 VANISHING = Compose(FORWARD, NO_ROTATION, Vec3(0));
+
+void LoadIcons() {
+    for (const std::string& file : Files::FilesIn(Assets::Path("icons"))) {
+        const std::string name = file.substr(file.rfind('/') + 1);
+        Sprite::Load("Icons/" + name.substr(0, name.rfind('.')));
+    }
+}
+
+/// Whether no earlier call was given the same. Drawing one of each kind is enough for the shaders' sake, and copies
+/// of everything on the device would cost much memory.
+template <class... Traits>
+bool IsFirstOfItsKind(Traits... traits) {
+    static std::set<std::tuple<Traits...>> seen;
+    return seen.emplace(traits...).second;
+}
+
+void SubmitMeshes(DrawQueue& queue) {
+    for (const Ref<MeshRenderer>& renderer : World::FindAll<MeshRenderer>()) {
+        const MeshData& mesh = renderer->Mesh().Data();
+        const Material* const material = renderer->SharedMaterial().get();
+        const auto isNew = [&](const MeshPart& part) {
+            const Pattern pattern = part.pattern.value_or(Pattern());
+            return IsFirstOfItsKind(part.layer, part.pattern.has_value(), pattern.alternate, pattern.dot > 0,
+                                    material && material->texture, material && material->transparent);
+        };
+        if (std::ranges::count_if(mesh.parts, isNew) == 0) continue;
+        queue.AddMesh(mesh, {&VANISHING, 1}, material);
+        queue.AddOutlineMask(mesh, {&VANISHING, 1});
+    }
+}
+
+/// People come later, but need not be at hand for their shaders to be.
+void SubmitPuppet(DrawQueue& queue) {
+    static const Mesh PUPPET(
+        [](MeshBuilder& b) { b.Block(Vec3(0), Vec3(1), Color::White()).Shadow(Vec3(0), Vec2(1)); });
+    const std::array pose{VANISHING, VANISHING};
+    queue.AddMesh(PUPPET.Data(), pose);
+}
+
+}
+
+void Rehearsal::Add(QuadList::Style style) {
+    const Texture& texture = style.texture ? *style.texture : *Texture::White();
+    const auto isPowerOfTwo = [](unsigned side) { return std::has_single_bit(side); };
+    if (!IsFirstOfItsKind(&texture == Texture::White().get(), style.distanceField, texture.Sampling().mipmaps,
+                          isPowerOfTwo(texture.Width()), isPowerOfTwo(texture.Height())))
+        return;
+    _quads.SetStyle(std::move(style));
+    _quads.Add(Vec3(0), RIGHT, UP, Color::White());
+}
+
+void Rehearsal::Submit(DrawQueue& queue) {
+    SubmitMeshes(queue);
+    SubmitPuppet(queue);
+
+    LoadIcons();
+    for (const Sprite& sprite : Sprite::Registered()) Add({.texture = sprite.Texture()});
+    Add({.texture = Sprite::SoftDot().Texture()});
+    Add({.texture = Sprite::Glint().Texture()});
+    Add({});
+    queue.AddWorld(_quads, VANISHING, 0);
+    queue.AddScreen(_quads, VANISHING, 0);
+
+    static const QuadList STROKE = [] {
+        QuadList stroke;
+        stroke.Add(FORWARD, Vec3(0), Vec3(0), Color::White());
+        return stroke;
+    }();
+    queue.AddOutline(STROKE);
+}
+
+}
