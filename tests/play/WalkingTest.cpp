@@ -43,6 +43,16 @@ protected:
     }
 };
 
+TEST_F(Walking, WalkingStraightUpToTheDeskIsEnoughToUseIt) {
+    Start();
+    PushStick({0, 1});
+    driver->Wait(6);
+    driver->Up(LEFT_THUMB);
+    driver->Step();
+    driver->Tap(Screen::Size() / 2.0F);
+    driver->WaitForText(5, "Short Stay");
+}
+
 TEST_F(Walking, OneThumbWalksWhileTheOtherLooks) {
     Start();
     const Vec3 start = Feet();

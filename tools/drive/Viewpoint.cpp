@@ -71,18 +71,6 @@ bool MeetsSquarely(Vec3 eye, Vec3 point, const Object& target, float range) {
 
 float Reach(float part) { return GlobalGameSettings::MaxInteractionDistance() * part; }
 
-/// Something usable that is this near can fill the view, and then no finger lands without using it.
-bool IsCramped(Vec3 eye) {
-    constexpr float ELBOW_ROOM = 0.8F;
-    for (float yaw = 0; yaw < 360; yaw += 30) {
-        for (const float pitch : {0.0F, 30.0F}) {
-            const auto hit = Physics::Raycast({eye, Euler(pitch, yaw, 0) * FORWARD}, ELBOW_ROOM);
-            if (hit && hit->collider->GetObject().Get<IInteractable>()) return true;
-        }
-    }
-    return false;
-}
-
 /// Standing in a zone opens its popup, which covers the view.
 std::vector<Bounds> Zones() {
     constexpr Vec3 BODY{0.9F, 4, 0.9F};
@@ -133,6 +121,17 @@ std::optional<Vec2> TouchPoint(const Object& target) {
 
 std::optional<Vec3> PointWithinReach(const Object& target) {
     return AimPoint(Eye().Position(), target, Reach(SAFE_REACH));
+}
+
+bool IsCramped(Vec3 eye) {
+    constexpr float ELBOW_ROOM = 0.8F;
+    for (float yaw = 0; yaw < 360; yaw += 30) {
+        for (const float pitch : {0.0F, 30.0F}) {
+            const auto hit = Physics::Raycast({eye, Euler(pitch, yaw, 0) * FORWARD}, ELBOW_ROOM);
+            if (hit && hit->collider->GetObject().Get<IInteractable>()) return true;
+        }
+    }
+    return false;
 }
 
 Vec3 PlaceToUse(const Object& target) {

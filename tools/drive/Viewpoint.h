@@ -33,4 +33,7 @@ bool WouldUseSomething(Vec2 point);
 /// The point nearest to `wish` where a finger lands on `panel`, if possible without using anything in the hotel.
 std::optional<Vec2> LandingPoint(const Object& panel, Vec2 wish);
 
+/// Something usable that is very near can fill the view, and then no finger lands without using it.
+bool IsCramped(Vec3 eye);
+
 }

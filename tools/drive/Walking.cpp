@@ -95,6 +95,7 @@ void WalkTo(Driver& driver, Vec3 place) {
 }
 
 void WalkTo(Driver& driver, const Ref<Object>& target) {
+    if (target && Viewpoint::IsCramped(Viewpoint::Eye().Position())) WalkTo(driver, Viewpoint::PlaceToUse(*target));
     // What could not be judged from afar, behind a shut door or still moving, is judged again from close by.
     for (int i = 0; i < PATH_TRIES && target && !Viewpoint::PointWithinReach(*target); ++i) {
         WalkTo(driver, Viewpoint::PlaceToUse(*target));

@@ -59,7 +59,8 @@ std::shared_ptr<Material> MovingArrows() {
 /// One quad for each arrow, since the texture fills each quad once.
 void Line(MeshBuilder& b, const Route& route) {
     for (size_t leg = 1; leg < route.size(); ++leg) {
-        const Vec2 from = route[leg - 1], run = route[leg] - from;
+        const Vec2& from = route[leg - 1];
+        const Vec2 run = route[leg] - from;
         const float length = Length(run) - (leg + 1 == route.size() ? GOAL_RADIUS : 0.2F);
         const int arrows = std::max(1, static_cast<int>(std::lround(length / ARROW_SPACING)));
         b.Push({from.x, LINE_HEIGHT, from.y}, {0, Degrees(std::atan2(run.x, run.y)), 0});

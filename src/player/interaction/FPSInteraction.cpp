@@ -54,7 +54,8 @@ void FPSInteraction::Tap(Vec2 point, const Ref<Collider>& inReach) {
 
     Ref<IInteractable> used;
     for (const RaycastHit& hit : Physics::RaycastAll(ray, GlobalGameSettings::MaxInteractionDistance())) {
-        if (hit.collider == inReach) used = _currentTarget;
+        // Any of its colliders will do: the one under the centre mark need not be the one under the finger.
+        if (inReach && &hit.collider->GetObject() == &inReach->GetObject()) used = _currentTarget;
     }
     if (used) Use(used);
     if (touched && touched != used && touched->IsAlwaysActive()) touched->Interact();
