@@ -1,6 +1,7 @@
 #include "player/FPSCameraController.h"
 
 #include <algorithm>
+
 #include "platform/render/Camera.h"
 
 namespace Orvanstead {

@@ -61,12 +61,15 @@ void ListAmenities(PopupData_HotelShop& data) {
 
 void Main::ShowMiniNoticePopup(EMiniNotice type, Boxed info) { ShowNotice<PopupMiniNotice>(type, std::move(info)); }
 
-void Main::ShowCompleteNoticePopup(ECompleteNotice type, Boxed info) { ShowNotice<PopupCompleteNotice>(type, std::move(info)); }
+void Main::ShowCompleteNoticePopup(ECompleteNotice type, Boxed info) {
+    ShowNotice<PopupCompleteNotice>(type, std::move(info));
+}
 
 void Main::ShowShopPopup(Vec3 /*point*/) {
     const Ref<PopupHotelShop> popup = PopupManager::GetPopup<PopupHotelShop>();
     if (!popup || !_setup.roomManager) return;
-    AudioUtil::PlaySFX(Random::Decor().Value() > 0.5F ? ESFXType::Cashier_Button_Click1 : ESFXType::Cashier_Button_Click2);
+    AudioUtil::PlaySFX(Random::Decor().Value() > 0.5F ? ESFXType::Cashier_Button_Click1
+                                                      : ESFXType::Cashier_Button_Click2);
 
     const auto switchComputerOff = [computer = _setup.interactableComputer](bool isOff) {
         if (computer) computer->SetDeactive(isOff);
@@ -100,7 +103,8 @@ void Main::UpgradeRoom(int roomID, float price, int targetLevel, Vec3 btnPos) {
         RefuseIf(IsBeingPaidFor(rooms, roomID), "Room upgrade unavailable during payment!")) {
         return;
     }
-    const Action<> pay = PurchaseOnCompletion(price, ECompleteNotice::RoomUpgrade, std::vector{roomID, targetLevel}, btnPos);
+    const Action<> pay =
+        PurchaseOnCompletion(price, ECompleteNotice::RoomUpgrade, std::vector{roomID, targetLevel}, btnPos);
     RestartCoroutine(_upgradeCoroutine, rooms.UpgradeRoomLevel(roomID, targetLevel, pay));
 }
 
@@ -115,7 +119,8 @@ void Main::ExpandVendingmachine(int vendingMachineID, float price, Vec3 btnPos) 
     const auto& storage = _setup.storageRoomManager;
     const Ref<InteractableVendingmachine> machine = storage ? storage->FindVendingMachine(vendingMachineID) : nullptr;
     if (RefuseIf(!machine, "Vending machine is not available!") || RefuseIfTooDear(price)) return;
-    const Action<> pay = PurchaseOnCompletion(price, ECompleteNotice::VendingMachineCanExpand, vendingMachineID, btnPos);
+    const Action<> pay =
+        PurchaseOnCompletion(price, ECompleteNotice::VendingMachineCanExpand, vendingMachineID, btnPos);
     RestartCoroutine(_upgradeCoroutine, machine->ExpandVendingMachine(vendingMachineID, pay));
 }
 

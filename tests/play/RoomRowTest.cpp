@@ -22,9 +22,10 @@ namespace {
 using namespace LobbyPlan;
 
 /// Each level on either side of the corridor, all dirty, and then a locked pair.
-constexpr std::string_view SIX_ROOMS = "{level:30,game_day:9,room_max:106,"
-                                       "room_level:{101:1,102:1,103:2,104:2,105:3,106:3},"
-                                       "room_state:{101:1,102:1,103:1,104:1,105:1,106:1}}";
+constexpr std::string_view SIX_ROOMS =
+    "{level:30,game_day:9,room_max:106,"
+    "room_level:{101:1,102:1,103:2,104:2,105:3,106:3},"
+    "room_state:{101:1,102:1,103:1,104:1,105:1,106:1}}";
 constexpr int FIRST_LOCKED_ROOM = 107;
 
 class RoomRowTest : public testing::Test {

@@ -86,7 +86,8 @@ TEST_F(Walking, AJumpRisesAndLandsWithTheStickLetGo) {
 TEST_F(Walking, NoRunOfJumpsLeadsOutOfTheWorld) {
     StartFrom({.rooms = 2});
     constexpr float ROW_END = CELL_SIZE * 3;
-    for (const Vec3& start : {ARRIVAL, Vec3(AXIS + 2, 0, -1), Vec3(STORAGE_DOOR.x - 2, 0, STORAGE_DOOR.z), FIRST_CELL}) {
+    for (const Vec3& start :
+         {ARRIVAL, Vec3(AXIS + 2, 0, -1), Vec3(STORAGE_DOOR.x - 2, 0, STORAGE_DOOR.z), FIRST_CELL}) {
         PlayerUnit::Current()->GetObject().SetPosition(start);
         for (int turn = 0; turn < 8; ++turn) {
             // Not quite square to the walls, so that the body slides along them into the corners.
@@ -97,9 +98,9 @@ TEST_F(Walking, NoRunOfJumpsLeadsOutOfTheWorld) {
                 driver->Wait(0.1);
                 const Vec3 feet = Feet();
                 const bool isOutside = feet.z < LOBBY_SOUTH - 0.5F;
-                const bool isInBounds = isOutside ? std::abs(feet.x - AXIS) < FORECOURT_HALF_WIDTH + 0.5F &&
-                                                        feet.z > FORECOURT_SOUTH
-                                                  : feet.x > STORAGE_WEST && feet.x < ROW_END && feet.z < 7.5F;
+                const bool isInBounds =
+                    isOutside ? std::abs(feet.x - AXIS) < FORECOURT_HALF_WIDTH + 0.5F && feet.z > FORECOURT_SOUTH
+                              : feet.x > STORAGE_WEST && feet.x < ROW_END && feet.z < 7.5F;
                 ASSERT_TRUE(isInBounds && feet.y > -0.1F && feet.y < 2) << feet.x << ", " << feet.y << ", " << feet.z;
             }
             driver->Up(LEFT_THUMB);

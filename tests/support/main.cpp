@@ -23,6 +23,4 @@ int main(int argc, char** argv) {
 
 /// The leak check of clang 16 misjudges the thread-local storage of the graphics driver, and now and then crashes on
 /// it.
-extern "C" const char* __asan_default_options() {
-    return "intercept_tls_get_addr=0";
-}
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }

@@ -49,7 +49,8 @@ Mesh::Recipe Boarding(Vec2 size) {
         for (const float side : {-1.0F, 1.0F}) {
             b.Push({0, 0.72F, -0.2F + 0.016F * side}, {0, 0, 24 * side})
                 .Box(Vec3(0), {size.x + 0.5F, 0.2F, 0.03F}, SAND.Shaded(0.95F + 0.05F * side), 0.008F);
-            for (const float end : {-1.0F, 1.0F}) FlatRound(b, {end * (size.x / 2 + 0.15F), 0, -0.018F}, 0.02F, IRON, 6);
+            for (const float end : {-1.0F, 1.0F})
+                FlatRound(b, {end * (size.x / 2 + 0.15F), 0, -0.018F}, 0.02F, IRON, 6);
             b.Pop();
         }
         b.Place(Padlock, {0, 0.66F, -0.27F});
@@ -79,10 +80,12 @@ Mesh::Recipe FloorZone(Vec2 size, Color color) {
         b.Push(FORWARD * -0.004F);
         const Vec2 edge = size / 2.0F - 0.07F;
         for (const float side : {-1.0F, 1.0F}) {
-            InRow(static_cast<int>(size.x / PITCH), PITCH,
-                  [&](float x, int) { FlatRect(b, {x, side * edge.y, 0}, {DASH, LINE}, ink); });
-            InRow(static_cast<int>(size.y / PITCH), PITCH,
-                  [&](float y, int) { FlatRect(b, {side * edge.x, y, 0}, {LINE, DASH}, ink); });
+            InRow(static_cast<int>(size.x / PITCH), PITCH, [&](float x, int) {
+                FlatRect(b, {x, side * edge.y, 0}, {DASH, LINE}, ink);
+            });
+            InRow(static_cast<int>(size.y / PITCH), PITCH, [&](float y, int) {
+                FlatRect(b, {side * edge.x, y, 0}, {LINE, DASH}, ink);
+            });
         }
         FlatRect(b, Vec3(0), {0.36F, 0.1F}, ink);
         FlatRect(b, Vec3(0), {0.1F, 0.36F}, ink);

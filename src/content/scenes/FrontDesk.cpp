@@ -42,7 +42,8 @@ public:
 
 private:
     void LateUpdate() override {
-        if (const Ref<Camera> eye = Camera::Main()) _target->SetEnabled(eye->GetObject().Position().z < DESK.z - DESK_SIZE.z / 2);
+        if (const Ref<Camera> eye = Camera::Main())
+            _target->SetEnabled(eye->GetObject().Position().z < DESK.z - DESK_SIZE.z / 2);
     }
 
     Ref<Collider> _target;
@@ -77,7 +78,8 @@ InteractableTeleportable& AddCounter(Object& place) {
     Collider& body = AddObstacle(counter, -UP * (DESK_SIZE.y / 2), DESK_SIZE);
     // A level gaze finds the desk too.
     for (const float x : {-1.35F, 1.3F}) {
-        counter.Add<Collider>({.shape = Shape::Box({1.3F, 0.75F, 0.5F}), .center = {x, 0.38F, 0}, .role = ColliderRole::Target});
+        counter.Add<Collider>(
+            {.shape = Shape::Box({1.3F, 0.75F, 0.5F}), .center = {x, 0.38F, 0}, .role = ColliderRole::Target});
     }
     counter.Add<GuestSideOnly>(counter.Add<Collider>(
         {.shape = Shape::Box({1.4F, 1.05F, 0.1F}), .center = {0, 0.52F, 0.2F}, .role = ColliderRole::Target}));

@@ -8,10 +8,10 @@
 #include "content/scenes/Staging.h"
 #include "content/templates/Dirt.h"
 #include "content/templates/rooms/Sightlines.h"
-#include "platform/render/DrawGate.h"
 #include "hotel/lobby/HotelTrashManager.h"
 #include "hotel/lobby/HotelTrashPos.h"
 #include "hotel/lobby/InteractableHotelTrash.h"
+#include "platform/render/DrawGate.h"
 
 namespace Orvanstead::Content {
 namespace {
@@ -56,7 +56,8 @@ Template<InteractableHotelTrash> OnWall(const std::string& name, const Mesh::Rec
 
 InteractableHotelTrash& AddCrookedPicture(Object& parent) {
     Object& root = AddPoint(parent, "CrookedPicture", {EAST_FACE, 2.15F, 3.9F}, Facing::WEST);
-    return root.Add<InteractableHotelTrash>({.trash = CrookedPicture(root, "LobbyPicture", FramedPicture(Motif::Mountains, {1.1F, 0.85F}))});
+    return root.Add<InteractableHotelTrash>(
+        {.trash = CrookedPicture(root, "LobbyPicture", FramedPicture(Motif::Mountains, {1.1F, 0.85F}))});
 }
 
 /// Something that falls over backward, and then lies `restingHeight` above the floor.

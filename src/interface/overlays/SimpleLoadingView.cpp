@@ -42,7 +42,8 @@ void SimpleLoadingView::ShowPartsOfScreen() {
 
     using EStyle = SimpleLoadingSettings::EPartsOfScreenIconDirectingStyle;
     const bool turns = _settings.PartsOfScreenInfo->DirectingStyle == EStyle::Rotation;
-    _coPartsOfScreen = StartCoroutine(turns ? Co_PartsOfScreenIconDirecting_Rotation() : Co_PartsOfScreenIconDirecting_HeartBeat());
+    _coPartsOfScreen =
+        StartCoroutine(turns ? Co_PartsOfScreenIconDirecting_Rotation() : Co_PartsOfScreenIconDirecting_HeartBeat());
 }
 
 void SimpleLoadingView::HidePartsOfScreen() {

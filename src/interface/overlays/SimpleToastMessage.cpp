@@ -1,9 +1,9 @@
 #include "interface/overlays/SimpleToastMessage.h"
 
-#include "platform/scene/Template.h"
 #include "interface/overlays/SimpleToastMessageSettings.h"
 #include "interface/overlays/SimpleToastMessageView.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Template.h"
 
 namespace Quillfern::inline Util::inline STM::SimpleToastMessage {
 namespace {
@@ -23,7 +23,8 @@ void Init() {
     view = Template<SimpleToastMessageView>(Templates::Find(SimpleToastMessageView::RESOURCE_PATH)).Instantiate();
     if (!view) return Log::Error("[SimpleToastMessage.Init] 토스트 팝업 프리팹을 로드하지 못했습니다.");
     view->GetObject().KeepAcrossLoads();
-    view->Init(settings->PositionOffset, settings->BgSprite, settings->BgColor, settings->FontAsset, settings->FontMaterial);
+    view->Init(settings->PositionOffset, settings->BgSprite, settings->BgColor, settings->FontAsset,
+               settings->FontMaterial);
     view->SetSortingOrder(settings->SortingOrder);
 }
 

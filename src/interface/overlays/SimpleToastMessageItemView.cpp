@@ -11,7 +11,8 @@ constexpr float HOLD_SECONDS = 2;
 
 }
 
-void SimpleToastMessageItemView::Init(const Sprite& bgSprite, Color bgColor, FontWeight fontAsset, const TextEffect& fontMaterial) {
+void SimpleToastMessageItemView::Init(const Sprite& bgSprite, Color bgColor, FontWeight fontAsset,
+                                      const TextEffect& fontMaterial) {
     if (bgSprite) _setup.imageBg->SetSprite(bgSprite);
     _setup.imageBg->SetColor(bgColor);
     SetFont(fontAsset, fontMaterial);

@@ -5,7 +5,8 @@
 
 namespace Quillfern::inline Util::inline STM {
 
-void SimpleToastMessageView::Init(Vec2 posOffset, const Sprite& bgSprite, Color bgColor, FontWeight fontAsset, const TextEffect& fontMaterial) {
+void SimpleToastMessageView::Init(Vec2 posOffset, const Sprite& bgSprite, Color bgColor, FontWeight fontAsset,
+                                  const TextEffect& fontMaterial) {
     if (!_orgAlignPos) _orgAlignPos = _setup.rtfAlign->AnchoredPosition();
     _setup.rtfAlign->SetAnchoredPosition(*_orgAlignPos + posOffset);
     _setup.itemView->Init(bgSprite, bgColor, fontAsset, fontMaterial);

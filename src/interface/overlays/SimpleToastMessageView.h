@@ -26,9 +26,12 @@ public:
     explicit SimpleToastMessageView(Setup setup) : _setup(std::move(setup)) {}
 
     /// The offset counts from the authored place, however often this is called.
-    void Init(Vec2 posOffset, const Sprite& bgSprite, Color bgColor, FontWeight fontAsset, const TextEffect& fontMaterial);
+    void Init(Vec2 posOffset, const Sprite& bgSprite, Color bgColor, FontWeight fontAsset,
+              const TextEffect& fontMaterial);
     void SetSortingOrder(int order);
-    void SetFont(FontWeight fontAsset, const TextEffect& fontMaterial) { _setup.itemView->SetFont(fontAsset, fontMaterial); }
+    void SetFont(FontWeight fontAsset, const TextEffect& fontMaterial) {
+        _setup.itemView->SetFont(fontAsset, fontMaterial);
+    }
     void Show(std::string_view message, const Action<>& doneCallback) { _setup.itemView->Show(message, doneCallback); }
 
 private:

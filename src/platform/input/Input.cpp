@@ -25,9 +25,7 @@ struct State {
 
 State state;
 
-unsigned Bit(Key key) {
-    return 1u << static_cast<unsigned>(key);
-}
+unsigned Bit(Key key) { return 1u << static_cast<unsigned>(key); }
 
 Touch* Find(std::vector<Touch>& touches, int fingerId) {
     const auto found = std::ranges::find(touches, fingerId, &Touch::fingerId);
@@ -64,9 +62,7 @@ void AdvanceTouches() {
 
 }
 
-std::span<const Touch> Touches() {
-    return state.touches;
-}
+std::span<const Touch> Touches() { return state.touches; }
 
 std::optional<Touch> FirstTouch() {
     for (const Touch& touch : state.touches) {
@@ -75,46 +71,28 @@ std::optional<Touch> FirstTouch() {
     return {};
 }
 
-bool IsHeld(Key key) {
-    return !state.typing && (state.current.heldKeys & Bit(key)) != 0;
-}
+bool IsHeld(Key key) { return !state.typing && (state.current.heldKeys & Bit(key)) != 0; }
 
-bool WasPressed(Key key) {
-    return !state.typing && (state.current.pressedKeys & Bit(key)) != 0;
-}
+bool WasPressed(Key key) { return !state.typing && (state.current.pressedKeys & Bit(key)) != 0; }
 
 Vec2 KeyDirection() {
     const Vec2 sum(IsHeld(Key::Right) - IsHeld(Key::Left), IsHeld(Key::Forward) - IsHeld(Key::Back));
     return sum == Vec2(0) ? sum : glm::normalize(sum);
 }
 
-std::span<const Keystroke> Keystrokes() {
-    return state.current.keystrokes;
-}
+std::span<const Keystroke> Keystrokes() { return state.current.keystrokes; }
 
-const Wheel& WheelTurn() {
-    return state.current.wheel;
-}
+const Wheel& WheelTurn() { return state.current.wheel; }
 
-bool IsTyping() {
-    return state.typing;
-}
+bool IsTyping() { return state.typing; }
 
-void SetTyping(bool typing) {
-    state.typing = typing;
-}
+void SetTyping(bool typing) { state.typing = typing; }
 
-void PressFinger(int fingerId, Vec2 position) {
-    state.waiting.push_back({fingerId, TouchPhase::Began, position});
-}
+void PressFinger(int fingerId, Vec2 position) { state.waiting.push_back({fingerId, TouchPhase::Began, position}); }
 
-void MoveFinger(int fingerId, Vec2 position) {
-    state.waiting.push_back({fingerId, TouchPhase::Moved, position});
-}
+void MoveFinger(int fingerId, Vec2 position) { state.waiting.push_back({fingerId, TouchPhase::Moved, position}); }
 
-void ReleaseFinger(int fingerId) {
-    state.waiting.push_back({fingerId, TouchPhase::Ended});
-}
+void ReleaseFinger(int fingerId) { state.waiting.push_back({fingerId, TouchPhase::Ended}); }
 
 void SetKey(Key key, bool held) {
     Devices& next = state.next;
@@ -122,13 +100,9 @@ void SetKey(Key key, bool held) {
     next.heldKeys = held ? next.heldKeys | Bit(key) : next.heldKeys & ~Bit(key);
 }
 
-void Type(Keystroke keystroke) {
-    state.next.keystrokes.push_back(std::move(keystroke));
-}
+void Type(Keystroke keystroke) { state.next.keystrokes.push_back(std::move(keystroke)); }
 
-void TurnWheel(Vec2 position, Vec2 notches) {
-    state.next.wheel = {position, state.next.wheel.notches + notches};
-}
+void TurnWheel(Vec2 position, Vec2 notches) { state.next.wheel = {position, state.next.wheel.notches + notches}; }
 
 void ReleaseAll() {
     state.next = {};

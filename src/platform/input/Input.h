@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/input/Touch.h"
-
 #include <optional>
 #include <span>
 #include <string>
 #include <variant>
+
+#include "platform/input/Touch.h"
 
 /// What the player does in this frame. It holds still from one BeginFrame to the next; whatever is fed in
 /// meanwhile, by the window or by a script, is seen by the next frame.

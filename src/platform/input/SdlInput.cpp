@@ -1,12 +1,13 @@
 #include "platform/input/SdlInput.h"
 
-#include "platform/input/Input.h"
-#include "platform/system/Screen.h"
-
 #include <SDL_events.h>
+
 #include <algorithm>
 #include <map>
 #include <set>
+
+#include "platform/input/Input.h"
+#include "platform/system/Screen.h"
 
 namespace Platform::SdlInput {
 namespace {
@@ -16,9 +17,9 @@ using Input::Key;
 
 // By place on the keyboard, so that the four letters are a cross in every layout.
 const std::map<SDL_Scancode, Key> GAME_KEYS{
-    {SDL_SCANCODE_W, Key::Forward},   {SDL_SCANCODE_UP, Key::Forward},  {SDL_SCANCODE_S, Key::Back},
-    {SDL_SCANCODE_DOWN, Key::Back},   {SDL_SCANCODE_A, Key::Left},      {SDL_SCANCODE_LEFT, Key::Left},
-    {SDL_SCANCODE_D, Key::Right},     {SDL_SCANCODE_RIGHT, Key::Right}, {SDL_SCANCODE_SPACE, Key::Jump},
+    {SDL_SCANCODE_W, Key::Forward}, {SDL_SCANCODE_UP, Key::Forward},  {SDL_SCANCODE_S, Key::Back},
+    {SDL_SCANCODE_DOWN, Key::Back}, {SDL_SCANCODE_A, Key::Left},      {SDL_SCANCODE_LEFT, Key::Left},
+    {SDL_SCANCODE_D, Key::Right},   {SDL_SCANCODE_RIGHT, Key::Right}, {SDL_SCANCODE_SPACE, Key::Jump},
 };
 
 const std::map<SDL_Keycode, EditKey> EDIT_KEYS{
@@ -32,9 +33,7 @@ std::map<SDL_FingerID, int> fingerIds;
 Vec2 mousePosition{0};
 
 /// From fractions of the window, counted from its top left.
-Vec2 ToScreen(Vec2 fraction) {
-    return Vec2(fraction.x, 1 - fraction.y) * Screen::Size();
-}
+Vec2 ToScreen(Vec2 fraction) { return Vec2(fraction.x, 1 - fraction.y) * Screen::Size(); }
 
 /// The mouse counts in points, of which a dense display has fewer than pixels.
 Vec2 FromPoints(Uint32 windowId, Vec2 point) {

@@ -17,7 +17,8 @@ std::vector<Ref<Object>> NavVariant::TakeSwitched() {
     std::vector<Ref<Object>> switched;
     for (const Ref<NavVariant>& variant : variants) {
         Object& object = variant->GetObject();
-        if (std::exchange(variant->_wasOn, object.IsActiveSelf()) != object.IsActiveSelf()) switched.emplace_back(object);
+        if (std::exchange(variant->_wasOn, object.IsActiveSelf()) != object.IsActiveSelf())
+            switched.emplace_back(object);
     }
     return switched;
 }

@@ -37,8 +37,10 @@ struct RigidBody::Motion {
     Vec3 shownPosition;
 
     Motion(const PlacedShape& placed, float mass, Vec3 origin)
-        : shape(ToBullet(placed)), previous(ToBullet(placed.center, placed.rotation)),
-          body(Describe(*shape, mass, previous)), toOrigin(Inverse(placed.rotation) * (origin - placed.center)),
+        : shape(ToBullet(placed)),
+          previous(ToBullet(placed.center, placed.rotation)),
+          body(Describe(*shape, mass, previous)),
+          toOrigin(Inverse(placed.rotation) * (origin - placed.center)),
           shownPosition(origin) {
         // Swept whenever a step is longer than the body is thick, so that it passes through no wall.
         const float thickness = ToBullet(placed.halfExtents)[ToBullet(placed.halfExtents).minAxis()] + placed.radius;

@@ -46,7 +46,8 @@ void AddCoat(QuadList& quads, const std::vector<PlacedGlyph>& glyphs, float font
                               .edge = 0.5F - coat.growth / (2 * FIELD_REACH)};
         };
         quads.SetStyle({.texture = entry.page, .distanceField = true});
-        quads.Add({corner(Anchor::BottomLeft), corner(Anchor::TopLeft), corner(Anchor::TopRight), corner(Anchor::BottomRight)});
+        quads.Add({corner(Anchor::BottomLeft), corner(Anchor::TopLeft), corner(Anchor::TopRight),
+                   corner(Anchor::BottomRight)});
     }
 }
 
@@ -54,15 +55,22 @@ float Widest(const std::vector<ShapedText::Line>& lines) {
     return lines.empty() ? 0 : std::ranges::max(lines, {}, &ShapedText::Line::width).width;
 }
 
-float HeightOf(const std::vector<ShapedText::Line>& lines) { return static_cast<float>(lines.size()) * Label::LINE_HEIGHT; }
+float HeightOf(const std::vector<ShapedText::Line>& lines) {
+    return static_cast<float>(lines.size()) * Label::LINE_HEIGHT;
+}
 
 }
 
 Label::Label() : Label(Setup{}) {}
 
 Label::Label(Setup setup)
-    : Graphic(setup.color, setup.raycastTarget), _text(std::move(setup.text)), _fontSize(setup.fontSize),
-      _alignment(setup.alignment), _minFontSize(setup.minFontSize), _wrap(setup.wrap), _font(setup.font),
+    : Graphic(setup.color, setup.raycastTarget),
+      _text(std::move(setup.text)),
+      _fontSize(setup.fontSize),
+      _alignment(setup.alignment),
+      _minFontSize(setup.minFontSize),
+      _wrap(setup.wrap),
+      _font(setup.font),
       _effect(setup.effect) {}
 
 void Label::SetText(std::string_view text) {

@@ -98,7 +98,8 @@ void ScrollView::OnDisable() {
 Vec2 ScrollView::Range() const { return glm::max(_setup.content->Size() - Viewport()->Size(), Vec2(0)); }
 
 Vec2 ScrollView::Offset() const {
-    const Vec2 corner = Vec2(_setup.content->GetObject().LocalPosition()) + _setup.content->LocalRect().At(Anchor::TopLeft);
+    const Vec2 corner =
+        Vec2(_setup.content->GetObject().LocalPosition()) + _setup.content->LocalRect().At(Anchor::TopLeft);
     return (corner - Viewport()->LocalRect().At(Anchor::TopLeft)) * OFFSET_TO_CONTENT;
 }
 
@@ -118,7 +119,8 @@ void ScrollView::Coast(float delta) {
     const Vec2 offset = Offset() + _velocity * OFFSET_TO_CONTENT * delta;
     const Vec2 inside = glm::clamp(offset, Vec2(0), Range());
     const Vec2 beyond = (offset - inside) * Axes();
-    for (const Axis axis : {X_AXIS, Y_AXIS}) _velocity[axis] *= std::exp(-(beyond[axis] == 0 ? FRICTION : BRAKING) * delta);
+    for (const Axis axis : {X_AXIS, Y_AXIS})
+        _velocity[axis] *= std::exp(-(beyond[axis] == 0 ? FRICTION : BRAKING) * delta);
 
     _isCoasting = Length(_velocity) >= RESTING_SPEED || Length(beyond) >= RESTING_DISTANCE;
     if (!_isCoasting) StopMovement();

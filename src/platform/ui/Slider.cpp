@@ -5,7 +5,11 @@
 namespace Platform {
 
 Slider::Slider(Setup setup)
-    : Widget(true, 1), _fill(std::move(setup.fill)), _handle(std::move(setup.handle)), _min(setup.min), _max(setup.max),
+    : Widget(true, 1),
+      _fill(std::move(setup.fill)),
+      _handle(std::move(setup.handle)),
+      _min(setup.min),
+      _max(setup.max),
       _value(Clamped(setup.value)) {}
 
 void Slider::SetValue(float value) {

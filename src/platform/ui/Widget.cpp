@@ -27,7 +27,8 @@ void Widget::Modify(Appearance& appearance) const {
     const float sinceRelease = _releaseTime ? static_cast<float>(Time::Unscaled() - *_releaseTime) : RISE_SECONDS;
     if (!IsPressed() && sinceRelease >= RISE_SECONDS) return;
 
-    const float scale = IsPressed() ? _pressedScale : Lerp(_pressedScale, 1.0F, SmoothStep(sinceRelease / RISE_SECONDS));
+    const float scale =
+        IsPressed() ? _pressedScale : Lerp(_pressedScale, 1.0F, SmoothStep(sinceRelease / RISE_SECONDS));
     const Vec3 centre = TransformPoint(appearance.worldToPaint, GetObject().Get<RectTransform>()->WorldPoint());
     appearance.dipOffset += centre * (1 - scale) * appearance.dipScale;
     appearance.dipScale *= scale;

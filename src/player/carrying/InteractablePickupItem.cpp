@@ -1,6 +1,7 @@
 #include "player/carrying/InteractablePickupItem.h"
 
 #include <algorithm>
+
 #include "foundation/audio/AudioUtil.h"
 #include "foundation/waits/CoroutineUtil.h"
 #include "interface/hud/ControlView.h"

@@ -1,6 +1,7 @@
 #include "player/joystick/JoyPad.h"
 
 #include <cmath>
+
 #include "platform/core/Time.h"
 #include "platform/ui/RectTransform.h"
 

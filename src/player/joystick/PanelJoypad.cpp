@@ -1,6 +1,7 @@
 #include "player/joystick/PanelJoypad.h"
 
 #include <cmath>
+
 #include "platform/input/Input.h"
 #include "platform/ui/GroupFader.h"
 #include "platform/ui/RectTransform.h"

@@ -21,7 +21,9 @@ void StackableItemBase::Return() {
     _onReturn(*this);
 }
 
-Json StackableItemBase::Save() const { return Json::Object().Set(KEY_TYPE, static_cast<int>(ItemType())).Set(KEY_VALUE, _value); }
+Json StackableItemBase::Save() const {
+    return Json::Object().Set(KEY_TYPE, static_cast<int>(ItemType())).Set(KEY_VALUE, _value);
+}
 
 void StackableItemBase::Load(const Json& node) { _value = node[KEY_VALUE].AsInt(); }
 

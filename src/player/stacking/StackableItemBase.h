@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "foundation/behaviours/BehaviourBase.h"
 #include "player/stacking/StackableItemType.h"
 

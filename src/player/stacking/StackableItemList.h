@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "platform/scene/Template.h"
 #include "player/stacking/StackableItemBase.h"
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <vector>
+
 #include "player/stacking/StackableItemBase.h"
 
 namespace Velk::VirtualWorld {

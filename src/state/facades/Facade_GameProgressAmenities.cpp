@@ -72,23 +72,33 @@ struct Facade_GameProgress::Amenities {
     AmenityBook& Book() const { return (*Record()).*book; }
 };
 
-const Facade_GameProgress::Amenities Facade_GameProgress::RESTROOMS{&SaveData_GameProgress::Restrooms, OnChangeRestroomPrice, OnChangeRestroomMaxPrice, OnChangeRestroomIncome, OnChangeRestroomCellAvailableCnts};
+const Facade_GameProgress::Amenities Facade_GameProgress::RESTROOMS{
+    &SaveData_GameProgress::Restrooms, OnChangeRestroomPrice, OnChangeRestroomMaxPrice, OnChangeRestroomIncome,
+    OnChangeRestroomCellAvailableCnts};
 
-const Facade_GameProgress::Amenities Facade_GameProgress::MACHINES{&SaveData_GameProgress::Machines, OnChangeVendingMachinePrice, OnChangeVendingMachineMaxPrice, OnChangeVendingMachineIncome, OnChangeVendingMachineCellAvailableCnts};
+const Facade_GameProgress::Amenities Facade_GameProgress::MACHINES{
+    &SaveData_GameProgress::Machines, OnChangeVendingMachinePrice, OnChangeVendingMachineMaxPrice,
+    OnChangeVendingMachineIncome, OnChangeVendingMachineCellAvailableCnts};
 
-void Facade_GameProgress::SetRestroomInfo(int id, const std::shared_ptr<AmenityInfo>& restroomInfo) { RESTROOMS.SetInfo(id, restroomInfo); }
+void Facade_GameProgress::SetRestroomInfo(int id, const std::shared_ptr<AmenityInfo>& restroomInfo) {
+    RESTROOMS.SetInfo(id, restroomInfo);
+}
 
 std::shared_ptr<AmenityInfo> Facade_GameProgress::GetRestroomInfo(int id) { return RESTROOMS.Info(id); }
 
 Facade_GameProgress::Cells& Facade_GameProgress::GetRestroomCellAvailableCnts(int id) { return RESTROOMS.GetCells(id); }
 
-void Facade_GameProgress::SetRestroomCellAvailableCnts(int id, const Cells& availableCnts) { RESTROOMS.SetCells(id, availableCnts); }
+void Facade_GameProgress::SetRestroomCellAvailableCnts(int id, const Cells& availableCnts) {
+    RESTROOMS.SetCells(id, availableCnts);
+}
 
 void Facade_GameProgress::SetRestroomIncome(int id, float income) { RESTROOMS.SetIncome(id, income); }
 
 void Facade_GameProgress::AddRestroomIncome(int id, float income) { RESTROOMS.AddIncome(id, income); }
 
-float Facade_GameProgress::GetRestroomPrice(int id) { return RESTROOMS.Get(id, &AmenityInfo::Price, AmenityBook::DEFAULT_PRICE); }
+float Facade_GameProgress::GetRestroomPrice(int id) {
+    return RESTROOMS.Get(id, &AmenityInfo::Price, AmenityBook::DEFAULT_PRICE);
+}
 
 void Facade_GameProgress::SetRestroomPrice(int id, float price) { RESTROOMS.SetPrice(id, price); }
 
@@ -100,15 +110,21 @@ void Facade_GameProgress::SetVendingMachineInfo(int id, const std::shared_ptr<Am
 
 std::shared_ptr<AmenityInfo> Facade_GameProgress::GetVendingMachineInfo(int id) { return MACHINES.Info(id); }
 
-Facade_GameProgress::Cells& Facade_GameProgress::GetVendingMachineCellAvailableCnts(int id) { return MACHINES.GetCells(id); }
+Facade_GameProgress::Cells& Facade_GameProgress::GetVendingMachineCellAvailableCnts(int id) {
+    return MACHINES.GetCells(id);
+}
 
-void Facade_GameProgress::SetVendingMachineCellAvailableCnts(int id, const Cells& availableCnts) { MACHINES.SetCells(id, availableCnts); }
+void Facade_GameProgress::SetVendingMachineCellAvailableCnts(int id, const Cells& availableCnts) {
+    MACHINES.SetCells(id, availableCnts);
+}
 
 void Facade_GameProgress::SetVendingMachineIncome(int id, float income) { MACHINES.SetIncome(id, income); }
 
 void Facade_GameProgress::AddVendingMachineIncome(int id, float income) { MACHINES.AddIncome(id, income); }
 
-float Facade_GameProgress::GetVendingMachinePrice(int id) { return MACHINES.Get(id, &AmenityInfo::Price, AmenityBook::DEFAULT_PRICE); }
+float Facade_GameProgress::GetVendingMachinePrice(int id) {
+    return MACHINES.Get(id, &AmenityInfo::Price, AmenityBook::DEFAULT_PRICE);
+}
 
 void Facade_GameProgress::SetVendingMachinePrice(int id, float price) { MACHINES.SetPrice(id, price); }
 
@@ -118,6 +134,8 @@ float Facade_GameProgress::GetVendingMachineIncome(int id) { return MACHINES.Get
 
 Facade_GameProgress::Cells& Facade_GameProgress::SetVendingMachineItemCnt(int id) { return MACHINES.GetCells(id); }
 
-void Facade_GameProgress::SetVendingMachineItemCnt(int id, const Cells& availableCnts) { MACHINES.SetCells(id, availableCnts); }
+void Facade_GameProgress::SetVendingMachineItemCnt(int id, const Cells& availableCnts) {
+    MACHINES.SetCells(id, availableCnts);
+}
 
 }

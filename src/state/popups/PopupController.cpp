@@ -93,7 +93,9 @@ void PopupController::SetLockedOrder(int order) {
     _isOrderLocked = true;
 }
 
-std::string PopupController::BehaviourPrefabPath() const { return Format("{0}/{1}", SUB_PATH, TypeName::Short(typeid(*this))); }
+std::string PopupController::BehaviourPrefabPath() const {
+    return Format("{0}/{1}", SUB_PATH, TypeName::Short(typeid(*this)));
+}
 
 RoutineHandle PopupController::StartCoroutine(Routine routine) {
     if (_owner) return _owner->StartCoroutine(std::move(routine));

@@ -84,7 +84,8 @@ void LoadMap(const SaveNode* node, IdMap<T>& map) {
 
 }
 
-SaveData_GameProgress::SaveData_GameProgress() : SaveDataBase(FILE_NAME), Restrooms(RESTROOMS), Machines(VENDING_MACHINES) {}
+SaveData_GameProgress::SaveData_GameProgress()
+    : SaveDataBase(FILE_NAME), Restrooms(RESTROOMS), Machines(VENDING_MACHINES) {}
 
 void SaveData_GameProgress::OnSave(SaveNode& node) const {
     node.Add(KEY_LEVEL, Level);

@@ -43,7 +43,9 @@ public:
     std::shared_ptr<AmenityInfo> GetRestroomInfo(int id) const { return Restrooms.Get(id); }
     void SetRestroomInfo(int id, std::shared_ptr<AmenityInfo> info) { Restrooms.Replace(id, std::move(info)); }
     std::vector<int>& GetRestroomCellAvailableCnts(int id) const { return Restrooms.Get(id)->CellAvailableCnts; }
-    void SetRestroomCellAvailableCnts(int id, const std::vector<int>& cnts) { Restrooms.Set(id, &AmenityInfo::CellAvailableCnts, cnts); }
+    void SetRestroomCellAvailableCnts(int id, const std::vector<int>& cnts) {
+        Restrooms.Set(id, &AmenityInfo::CellAvailableCnts, cnts);
+    }
     float GetRestroomIncome(int id) const { return Restrooms.Get(id)->Income; }
     void SetRestroomIncome(int id, float income) { Restrooms.Set(id, &AmenityInfo::Income, income); }
     float GetRestroomPrice(int id) const { return Restrooms.Get(id)->Price; }
@@ -54,7 +56,9 @@ public:
     std::shared_ptr<AmenityInfo> GetVendingMachineInfo(int id) const { return Machines.Get(id); }
     void SetVendingMachineInfo(int id, std::shared_ptr<AmenityInfo> info) { Machines.Replace(id, std::move(info)); }
     std::vector<int>& GetVendingMachineCellAvailableCnts(int id) const { return Machines.Get(id)->CellAvailableCnts; }
-    void SetVendingMachineCellAvailableCnts(int id, const std::vector<int>& cnts) { Machines.Set(id, &AmenityInfo::CellAvailableCnts, cnts); }
+    void SetVendingMachineCellAvailableCnts(int id, const std::vector<int>& cnts) {
+        Machines.Set(id, &AmenityInfo::CellAvailableCnts, cnts);
+    }
     float GetVendingMachineIncome(int id) const { return Machines.Get(id)->Income; }
     void SetVendingMachineIncome(int id, float income) { Machines.Set(id, &AmenityInfo::Income, income); }
     float GetVendingMachinePrice(int id) const { return Machines.Get(id)->Price; }

@@ -116,6 +116,8 @@ char SaveReader::TakeAny() {
     return _text[_at++];
 }
 
-void SaveReader::Fail(std::string_view reason) const { throw std::runtime_error(Format("{0} at byte {1}", reason, _at)); }
+void SaveReader::Fail(std::string_view reason) const {
+    throw std::runtime_error(Format("{0} at byte {1}", reason, _at));
+}
 
 }

@@ -13,6 +13,8 @@ void Next::Load(ESceneType sceneType) {
 }
 
 // Nothing needs unloading here: whatever only the old scene held has been freed with it.
-void Next::OnCreate() { Scenes::Load(LoadSceneName_Override.empty() ? LOAD_SCENE_NAME_DEFAULT : LoadSceneName_Override); }
+void Next::OnCreate() {
+    Scenes::Load(LoadSceneName_Override.empty() ? LOAD_SCENE_NAME_DEFAULT : LoadSceneName_Override);
+}
 
 }

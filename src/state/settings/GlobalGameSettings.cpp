@@ -26,7 +26,8 @@ void GlobalGameSettings::Init() {
 }
 
 int GlobalGameSettings::CurrentHotelCleanlinessMaxExp() {
-    return HOTEL_TRASH_CLEAN_EXP_INIT_MAX + (Facade_GameProgress::HotelCleanlinessLevel() - 1) * HOTEL_TRASH_CLEAN_EXP_INCREASEMENT;
+    return HOTEL_TRASH_CLEAN_EXP_INIT_MAX +
+           (Facade_GameProgress::HotelCleanlinessLevel() - 1) * HOTEL_TRASH_CLEAN_EXP_INCREASEMENT;
 }
 
 float GlobalGameSettings::GetRoomMinPrice(int level) {
@@ -39,13 +40,21 @@ float GlobalGameSettings::GetRoomMaxPrice(int level) {
     return level == 2 ? RoomPriceMax_Lv2 : RoomPriceMax_Lv3;
 }
 
-Sprite GlobalGameSettings::GetRoomLevelForUpgrade_Side(int level) { return SpriteOfLevel(Tuning().SPR_RoomLevelForUpgrades_Side, level); }
+Sprite GlobalGameSettings::GetRoomLevelForUpgrade_Side(int level) {
+    return SpriteOfLevel(Tuning().SPR_RoomLevelForUpgrades_Side, level);
+}
 
-Sprite GlobalGameSettings::GetRoomLevelForUpgrade_Front(int level) { return SpriteOfLevel(Tuning().SPR_RoomLevelForUpgrades_Front, level); }
+Sprite GlobalGameSettings::GetRoomLevelForUpgrade_Front(int level) {
+    return SpriteOfLevel(Tuning().SPR_RoomLevelForUpgrades_Front, level);
+}
 
-Sprite GlobalGameSettings::GetRoomUpgradeable(int targetLevel) { return SpriteOfTarget(Tuning().SPR_RoomUpgradable, targetLevel); }
+Sprite GlobalGameSettings::GetRoomUpgradeable(int targetLevel) {
+    return SpriteOfTarget(Tuning().SPR_RoomUpgradable, targetLevel);
+}
 
-Sprite GlobalGameSettings::GetRoomUpgradeableDetails(int targetLevel) { return SpriteOfTarget(Tuning().SPR_RoomUpgradableDetails, targetLevel); }
+Sprite GlobalGameSettings::GetRoomUpgradeableDetails(int targetLevel) {
+    return SpriteOfTarget(Tuning().SPR_RoomUpgradableDetails, targetLevel);
+}
 
 const std::string& GlobalGameSettings::GetGuideMessage(EGuideMessage eMsg) {
     const auto& messages = Tuning().guideMessages;

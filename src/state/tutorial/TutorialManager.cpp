@@ -68,7 +68,8 @@ void TutorialManager::FirstTutorialStateChanged(EFirstTutorialType type) {
 }
 
 EFirstTutorialType TutorialManager::StepAfterVendingMachine() const {
-    const auto& cells = Facade_GameProgress::GetVendingMachineCellAvailableCnts(GlobalGameSettings::LOBBY_VENDING_MACHINE_ID);
+    const auto& cells =
+        Facade_GameProgress::GetVendingMachineCellAvailableCnts(GlobalGameSettings::LOBBY_VENDING_MACHINE_ID);
     if (std::find(cells.begin(), cells.end(), 0) == cells.end()) return WaitingVendingMachineUnavailable;
     const EPickupItemType carried = CarriedBy(_playerUnit);
     const bool hasCans = carried >= EPickupItemType::Can1 && carried <= EPickupItemType::Can3;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "content/screens/desk/Cashier.h"
 #include "content/scenes/Forecourt.h"
 #include "content/scenes/FrontDesk.h"
 #include "content/scenes/Lobby.h"
 #include "content/scenes/LobbyPlan.h"
 #include "content/scenes/LobbyTrash.h"
 #include "content/scenes/SceneParts.h"
+#include "content/screens/desk/Cashier.h"
 #include "hotel/desk/PaymentManager.h"
 #include "hotel/guests/GuestCounterQueueLine.h"
 #include "hotel/guests/GuestPositionManager.h"

@@ -36,7 +36,8 @@ Facility Machine(int id) {
 Facility Restroom(const RestroomObject& restroom) {
     std::vector<Facility::Cell> cells;
     for (int i = 0; i < AmenityInfo::CELL_CNT; ++i) {
-        const auto door = restroom.GetCell(i)->GetObject().GetInChildren<InteractableTouchable>(Search::IncludeInactive);
+        const auto door =
+            restroom.GetCell(i)->GetObject().GetInChildren<InteractableTouchable>(Search::IncludeInactive);
         cells.push_back({EPickupItemType::ToiletPaper, door->GetObject()});
     }
     return {.cardTitle = "Restroom",

@@ -59,7 +59,8 @@ void Supplying::EmptyHands() {
 void Supplying::Fetch(EPickupItemType supply) {
     const Ref<Object> shelf = ShelfOf(supply);
     Use(_driver, shelf);
-    Expect(_driver, "a stack from " + shelf->Name(), [supply] { return StorageRoomManager::CarriedItemType() == supply; });
+    Expect(_driver, "a stack from " + shelf->Name(),
+           [supply] { return StorageRoomManager::CarriedItemType() == supply; });
 }
 
 }

@@ -50,8 +50,7 @@ void FarWall(MeshBuilder& b, const Doorway& doorway) {
 
 void AddSolids(Object& slot, const Doorway& doorway) {
     const auto add = [&](float from, float to) {
-        AddObstacle(slot, {(from + to) / 2, ROW_HEIGHT / 2, 0},
-                    {to - from, ROW_HEIGHT, WALL_THICKNESS});
+        AddObstacle(slot, {(from + to) / 2, ROW_HEIGHT / 2, 0}, {to - from, ROW_HEIGHT, WALL_THICKNESS});
     };
     const float left = doorway.x - doorway.size.x / 2, right = doorway.x + doorway.size.x / 2;
     add(-HALF_CELL, left);
@@ -68,9 +67,7 @@ void AddPicture(Object& near) {
 
 }
 
-WallStyle CorridorStyle() {
-    return {.paper = Pattern::Stripes(PAPER, PAPER_STRIPE, 0.2F), .panelWidth = 1};
-}
+WallStyle CorridorStyle() { return {.paper = Pattern::Stripes(PAPER, PAPER_STRIPE, 0.2F), .panelWidth = 1}; }
 
 CorridorTwins AddCorridorWall(Object& slot, const std::string& name, const Doorway& doorway) {
     const CorridorTwins twins(slot);

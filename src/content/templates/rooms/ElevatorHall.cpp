@@ -57,7 +57,9 @@ void EndWall(MeshBuilder& b) {
     b.Place(DoorCasing(OPENING, BRASS, 0.07F), Vec3(0))
         .Place(FloorDial, UP * (OPENING.y + 0.21F))
         .Place(CallButtons, {-1.12F, 1.3F, 0})
-        .Mirrored([&] { b.Place(Sconce, {1.17F, 1.95F, 0}); })
+        .Mirrored([&] {
+            b.Place(Sconce, {1.17F, 1.95F, 0});
+        })
         .Pop()
         .Bake(0.3F, 0.5F);
 }
@@ -100,9 +102,8 @@ void AddSolids(Object& wall) {
 }
 
 void AddRowEndGate(Object& object) {
-    object.Add<DrawGate>({[place = Ref<Object>(object)](Vec3 eye) {
-        return SeesCorridorAt(eye, place->Position().x + CELL_SIZE / 2);
-    }});
+    object.Add<DrawGate>(
+        {[place = Ref<Object>(object)](Vec3 eye) { return SeesCorridorAt(eye, place->Position().x + CELL_SIZE / 2); }});
 }
 
 void BuildElevator(Object& root) {

@@ -105,8 +105,8 @@ Object& AddRoomInterior(Object& root, const RoomStyle& style, std::function<bool
         AddGate(root, "Glimpse", [isDoorAjar](Vec3 eye) { return isDoorAjar() && !IsInside(eye) && !IsNearDoor(eye); });
     AddModel(glimpse, style.name + "Bare", [&style](MeshBuilder& b) { PaintBareRoom(b, style); });
 
-    Object& interior =
-        AddGate(root, "Interior", [isDoorAjar](Vec3 eye) { return IsInside(eye) || (IsNearDoor(eye) && isDoorAjar()); });
+    Object& interior = AddGate(root, "Interior",
+                               [isDoorAjar](Vec3 eye) { return IsInside(eye) || (IsNearDoor(eye) && isDoorAjar()); });
     AddModel(interior, style.name, [&style](MeshBuilder& b) { PaintRoom(b, style); });
     return interior;
 }

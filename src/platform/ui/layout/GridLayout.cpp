@@ -5,7 +5,9 @@
 namespace Platform {
 
 GridLayout::GridLayout(const Setup& setup)
-    : LayoutGroup(setup.padding, setup.alignment), _cellSize(setup.cellSize), _spacing(setup.spacing),
+    : LayoutGroup(setup.padding, setup.alignment),
+      _cellSize(setup.cellSize),
+      _spacing(setup.spacing),
       _columns(setup.columns) {}
 
 float GridLayout::PreferredSize(Axis axis) const { return Extent(axis) + TotalPadding(axis); }

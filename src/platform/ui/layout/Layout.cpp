@@ -38,7 +38,8 @@ void Invalidate(const Object& object) {
     const Object* root = &object;
     while (root->Parent() && Enabled<LayoutGroup>(*root->Parent())) root = root->Parent().Get();
     if (root == arranging || (!Enabled<LayoutGroup>(*root) && !Enabled<ContentSizeFitter>(*root))) return;
-    if (std::ranges::none_of(staleRoots, [root](const auto& stale) { return stale == root; })) staleRoots.emplace_back(root);
+    if (std::ranges::none_of(staleRoots, [root](const auto& stale) { return stale == root; }))
+        staleRoots.emplace_back(root);
 }
 
 void Flush() {

@@ -7,8 +7,11 @@
 namespace Platform {
 
 StackLayout::StackLayout(Axis direction, const Setup& setup)
-    : LayoutGroup(setup.padding, setup.alignment), _direction(direction), _spacing(setup.spacing),
-      _childWidth(setup.childWidth), _childHeight(setup.childHeight) {}
+    : LayoutGroup(setup.padding, setup.alignment),
+      _direction(direction),
+      _spacing(setup.spacing),
+      _childWidth(setup.childWidth),
+      _childHeight(setup.childHeight) {}
 
 float StackLayout::PreferredSize(Axis axis) const {
     const std::vector<RectTransform*> items = Items();

@@ -88,9 +88,7 @@ float AverageDepth(Distances& toInk, Distances& toPaper, int texelX, int texelY)
     return sum / (OVERSAMPLING * OVERSAMPLING);
 }
 
-int TexelsFor(int pixels) {
-    return (pixels + 2 * MARGIN + OVERSAMPLING - 1) / OVERSAMPLING;
-}
+int TexelsFor(int pixels) { return (pixels + 2 * MARGIN + OVERSAMPLING - 1) / OVERSAMPLING; }
 
 }
 

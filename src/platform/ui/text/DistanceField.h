@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/ui/text/Typeface.h"
-
 #include <cstdint>
 #include <vector>
+
+#include "platform/ui/text/Typeface.h"
 
 namespace Platform {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/core/Geometry.h"
-#include "platform/ui/text/Typeface.h"
-
 #include <map>
 #include <memory>
+
+#include "platform/core/Geometry.h"
+#include "platform/ui/text/Typeface.h"
 
 namespace Platform {
 

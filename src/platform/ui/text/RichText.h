@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/core/Color.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/core/Color.h"
 
 /// Text with `<color=yellow>`, `<color=#rrggbb>` or `<color=#rrggbbaa>` ... `</color>` tags, which nest.
 /// Anything else between angle brackets is ordinary text.

@@ -1,9 +1,9 @@
 #include "platform/ui/text/ShapedText.h"
 
+#include <algorithm>
+
 #include "platform/ui/text/RichText.h"
 #include "platform/ui/text/Utf8.h"
-
-#include <algorithm>
 
 namespace Platform {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/core/Color.h"
-#include "platform/ui/text/Typeface.h"
-
 #include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "platform/core/Color.h"
+#include "platform/ui/text/Typeface.h"
 
 namespace Platform {
 

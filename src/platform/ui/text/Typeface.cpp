@@ -1,12 +1,12 @@
 #include "platform/ui/text/Typeface.h"
 
+#include <ft2build.h>
+#include <hb.h>
+
 #include <algorithm>
 #include <array>
 #include <fstream>
 #include <span>
-
-#include <ft2build.h>
-#include <hb.h>
 #include FT_FREETYPE_H
 
 namespace Platform {
@@ -20,12 +20,9 @@ constexpr std::size_t FIRST_OPTIONAL = 4;
 auto& Faces() {
     static const std::string FOLDER = "/usr/share/fonts/truetype/";
     static std::array faces{
-        Typeface(FOLDER + "quicksand/Quicksand-Bold.ttf"),
-        Typeface(FOLDER + "quicksand/Quicksand-Medium.ttf"),
-        Typeface(FOLDER + "nanum/NanumSquareRoundB.ttf"),
-        Typeface(FOLDER + "nanum/NanumGothicBold.ttf"),
-        Typeface(FOLDER + "droid/DroidSansFallbackFull.ttf"),
-        Typeface(FOLDER + "tlwg/Loma-Bold.ttf"),
+        Typeface(FOLDER + "quicksand/Quicksand-Bold.ttf"),    Typeface(FOLDER + "quicksand/Quicksand-Medium.ttf"),
+        Typeface(FOLDER + "nanum/NanumSquareRoundB.ttf"),     Typeface(FOLDER + "nanum/NanumGothicBold.ttf"),
+        Typeface(FOLDER + "droid/DroidSansFallbackFull.ttf"), Typeface(FOLDER + "tlwg/Loma-Bold.ttf"),
         Typeface(FOLDER + "dejavu/DejaVuSans-Bold.ttf"),
     };
     return faces;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/core/Math.h"
-
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/core/Math.h"
 
 namespace Platform {
 
