@@ -259,7 +259,7 @@ MeshBuilder& MeshBuilder::AddSpot(Vec3 centre, Vec2 size, Color color, std::span
     MeshAssembler::Coat coat{.paint = Paint::Glow(color), .joint = _joint, .decal = true};
     MeshShape shape;
     shape.AddGrid(rim.size() + 1, falloff.size(), [&](size_t step, size_t ring) {
-        const Vec2 outer = rim[step % rim.size()];
+        const Vec2& outer = rim[step % rim.size()];
         const Vec2 at = glm::mix(glm::clamp(outer, -core, core), outer, falloff[ring].x);
         coat.colors.push_back({color.r, color.g, color.b, color.a * falloff[ring].y});
         return MeshShape::Point{{at.x, DECAL_LIFT, at.y}};

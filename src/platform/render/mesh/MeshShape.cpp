@@ -238,8 +238,8 @@ std::vector<Vec3> SmoothPath(const std::vector<Vec3>& points, int steps) {
     if (points.size() < 3) return points;
     std::vector<Vec3> path;
     for (size_t i = 0; i + 1 < points.size(); ++i) {
-        const Vec3 a = points[i > 0 ? i - 1 : 0], b = points[i], c = points[i + 1],
-                   d = points[std::min(i + 2, points.size() - 1)];
+        const Vec3 &a = points[i > 0 ? i - 1 : 0], &b = points[i], &c = points[i + 1];
+        const Vec3& d = points[std::min(i + 2, points.size() - 1)];
         for (int step = 0; step < steps; ++step) {
             // Catmull-Rom
             const float t = Share(step, steps);
