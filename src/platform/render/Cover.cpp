@@ -9,6 +9,10 @@ namespace {
 
 /// Below this share of the screen, going over the world four times costs more than it saves.
 constexpr float WORTHWHILE_SHARE = 0.2F;
+/// Rounding may leave a blind a pixel short.
+constexpr float BLIND_SHARE = 0.99F;
+constexpr int BLIND_ALPHA = 128;
+constexpr int OPAQUE = 255;
 
 float Area(const Rect& rect) { return std::max(0.0F, rect.Width()) * std::max(0.0F, rect.Height()); }
 
@@ -19,13 +23,15 @@ void Cover::Consider(const QuadList& quads, const Mat4& toPixels) {
         if (style.texture || style.clip) continue;
         for (int i = firstQuad; i < firstQuad + quadCount; ++i) {
             const auto corners = quads.Vertices().subspan(4UL * i, 4);
-            if (std::ranges::any_of(corners, [](const QuadVertex& corner) { return corner.color.a < 255; })) continue;
+            const int alpha = std::ranges::min(corners, {}, [](const QuadVertex& corner) { return corner.color.a; }).color.a;
+            if (alpha < BLIND_ALPHA) continue;
 
             const auto at = [&](size_t corner) { return Vec2(TransformPoint(toPixels, corners[corner].position)); };
             const Vec2 min = at(0), max = at(2);
             if (at(1) != Vec2(min.x, max.y) || at(3) != Vec2(max.x, min.y)) continue;
             const Rect covered{glm::max(glm::ceil(min), _screen.min), glm::min(glm::floor(max), _screen.max)};
-            if (Area(covered) > Area(_largest)) _largest = covered;
+            if (alpha == OPAQUE && Area(covered) > Area(_largest)) _largest = covered;
+            _isDimmed = _isDimmed || Area(covered) > BLIND_SHARE * Area(_screen);
         }
     }
 }

@@ -16,10 +16,13 @@ public:
     void Consider(const QuadList& quads, const Mat4& toPixels);
     /// Up to four rectangles of whole pixels that make up the rest of the screen; all of it when the cover is small.
     std::vector<Rect> Surroundings() const;
+    /// Whether a blind over the whole screen hides at least half of the world's light.
+    bool IsDimmed() const { return _isDimmed; }
 
 private:
     Rect _screen;
     Rect _largest;
+    bool _isDimmed = false;
 };
 
 }

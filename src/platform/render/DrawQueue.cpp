@@ -95,7 +95,8 @@ DrawStats DrawQueue::Flush(GraphicsDevice& device, const Lighting& lighting, Omi
     Cover cover(_view.size);
     for (const Item& item : screen) cover.Consider(*item.quads, _matrices[item.firstMatrix]);
 
-    device.Begin(_view, lighting, hasSky ? Backdrop::Sky : _hasCamera ? Backdrop::Transparent : Backdrop::NoWorld);
+    const Backdrop sky = cover.IsDimmed() ? Backdrop::DimmedSky : Backdrop::Sky;
+    device.Begin(_view, lighting, hasSky ? sky : _hasCamera ? Backdrop::Transparent : Backdrop::NoWorld);
     for (const Rect& strip : cover.Surroundings()) {
         device.Confine(strip);
         Draw(world, device);

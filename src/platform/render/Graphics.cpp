@@ -81,11 +81,17 @@ void Graphics::Gather(DrawQueue& queue) {
 }
 
 void Graphics::Rehearse() {
-    Rehearsal rehearsal;
-    OnRehearse(rehearsal);
-    DrawQueue queue(Screen::Size(), View{.size = Screen::Size()});
-    rehearsal.Submit(queue);
-    queue.Flush(*_device, _lighting, DrawQueue::Omit::Nothing);
+    // A driver prepares each program anew for a world that is not anti-aliased, as it is under a blind.
+    QuadList blind;
+    blind.Add(Vec3(0), RIGHT * Screen::Size().x, UP * Screen::Size().y, Color::Black().WithAlpha(0.75F));
+    for (const bool isDimmed : {false, true}) {
+        Rehearsal rehearsal;
+        OnRehearse(rehearsal);
+        DrawQueue queue(Screen::Size(), View{.size = Screen::Size()});
+        rehearsal.Submit(queue);
+        if (isDimmed) queue.AddScreen(blind, Mat4(1), 0);
+        queue.Flush(*_device, _lighting, DrawQueue::Omit::Nothing);
+    }
 }
 
 void Graphics::DrawScreen() {

@@ -16,8 +16,9 @@ struct MeshPart;
 /// The steps of a picture, in their order. All but the last are anti-aliased.
 enum class Pass { Solid, Sky, Decal, Blended, OutlineMask, Outline, Screen };
 
-/// What lies behind a picture. With `NoWorld` that is black, and only the screen pass follows.
-enum class Backdrop { Sky, Transparent, NoWorld };
+/// What lies behind a picture. With `NoWorld` that is black, and only the screen pass follows. Under a
+/// popup's blind, edges are too faint to be worth smoothing: with `DimmedSky` nothing is anti-aliased.
+enum class Backdrop { Sky, DimmedSky, Transparent, NoWorld };
 
 struct DrawStats {
     int draws = 0;

@@ -105,11 +105,11 @@ void GlesDevice::Begin(const View& view, const Lighting& lighting, Backdrop back
         return;
     }
 
-    _needsResolve = true;
-    _targets.front().BindSampled();
+    _needsResolve = backdrop != Backdrop::DimmedSky;
+    _needsResolve ? _targets.front().BindSampled() : _targets.front().BindFlat();
     glClearColor(0, 0, 0, 0);
     // The sky fills whatever stays empty, so under it the colours need no clearing.
-    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (backdrop == Backdrop::Sky ? 0 : GL_COLOR_BUFFER_BIT));
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (backdrop == Backdrop::Transparent ? GL_COLOR_BUFFER_BIT : 0));
     SetUpPrograms(view, lighting);
 }
 

@@ -27,6 +27,7 @@ RenderTarget::RenderTarget(int width, int height) : _width(width), _height(heigh
     attach(_sampledDepth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, SAMPLES);
     BindFlat();
     attach(_flatColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0);
+    attach(_flatDepth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, 0);
 }
 
 void RenderTarget::BindSampled() const { glBindFramebuffer(GL_FRAMEBUFFER, _sampled); }

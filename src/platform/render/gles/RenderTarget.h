@@ -29,6 +29,7 @@ private:
     GlRenderbuffer _sampledColor;
     GlRenderbuffer _sampledDepth;
     GlRenderbuffer _flatColor;
+    GlRenderbuffer _flatDepth;
     GlFramebuffer _sampled;
     GlFramebuffer _flat;
 };
