@@ -61,16 +61,19 @@ Object& OpenShop(Driver& driver) {
     return *ShownPopup<PopupBehaviour_HotelShop>();
 }
 
-void BuyNextRoom(Driver& driver) {
+/// `isBuying` is set from the press on the card until the notice has gone.
+void BuyNextRoom(Driver& driver, bool& isBuying) {
     const int id = Facade_GameProgress::MaxRoomID() + 1;
     const auto cards = OpenShop(driver).GetAllInChildren<Unit_UpgradeRoom>();
     const auto card =
         std::ranges::find_if(cards, [id](auto& card) { return Sight::HasLabel(card->GetObject(), ToText(id)); });
     if (card == cards.end()) throw Failure(Format("the shop has no card for room {0}", id));
 
+    isBuying = true;
     PressWhenReady(driver, (*card)->GetObject(), "BTN_Purchase");
     Expect(driver, "the new room", [id] { return Facade_GameProgress::MaxRoomID() == id; });
     driver.Wait(AFTERMATH_SECONDS);
+    isBuying = false;
 }
 
 }
@@ -120,10 +123,12 @@ Measurement BuyRoom() {
     BusyHotel hotel(USUAL_ROOMS, Game::Mode::Offscreen);
     FaceFullQueue(hotel.Driver());
     hotel.WarmUpRenderer();
-    return hotel.Measure([&] {
-        BuyNextRoom(hotel.Driver());
-        BuyNextRoom(hotel.Driver());
-    });
+    bool isBuying = false;
+    const auto buyAPair = [&] {
+        BuyNextRoom(hotel.Driver(), isBuying);
+        BuyNextRoom(hotel.Driver(), isBuying);
+    };
+    return hotel.Measure(buyAPair, [&] { return isBuying; });
 }
 
 Measurement NewDay() {

@@ -17,6 +17,8 @@ namespace {
 
 /// The screen's, and one for the pictures that are taken in between.
 constexpr size_t KEPT_TARGETS = 2;
+/// A software renderer fills no pixel until it is flushed. Fed in portions, it fills one while it sets up the next.
+constexpr size_t INDICES_PER_FLUSH = 3 * 7000UL;
 constexpr Rect EVERYWHERE{Vec2(-1e6F), Vec2(1e6F)};
 
 const std::string TEXTURED = "#define TEXTURED\n";
@@ -85,6 +87,7 @@ GlesDevice::GlesDevice(std::function<void()> swap)
             _meshPrograms.emplace_back("mesh", "#define JOINTS " + std::to_string(joints) + "\n" + defines);
     }
     KeepFreedMemory();
+    _isSoftware = std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
@@ -95,6 +98,7 @@ void GlesDevice::Begin(const View& view, const Lighting& lighting, Backdrop back
     _view = view;
     _toClip = view.WorldToClip();
     _needsResolve = false;
+    _unflushedIndices = 0;
     ChooseTarget(static_cast<int>(view.size.x), static_cast<int>(view.size.y));
     BeginPass(Pass::Solid);
 
@@ -109,7 +113,8 @@ void GlesDevice::Begin(const View& view, const Lighting& lighting, Backdrop back
     _needsResolve ? _targets.front().BindSampled() : _targets.front().BindFlat();
     glClearColor(0, 0, 0, 0);
     // The sky fills whatever stays empty, so under it the colours need no clearing.
-    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (backdrop == Backdrop::Transparent ? GL_COLOR_BUFFER_BIT : 0));
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT |
+            (backdrop == Backdrop::Transparent ? GL_COLOR_BUFFER_BIT : 0));
     SetUpPrograms(view, lighting);
 }
 
@@ -157,6 +162,11 @@ void GlesDevice::DrawMesh(const MeshData& mesh, const MeshPart& part, std::span<
     glFrontFace(glm::determinant(pose.front()) < 0 ? GL_CCW : GL_CW);
     _store.Stream(indices);
     DrawIndices(0, static_cast<int>(indices.size()));
+
+    _unflushedIndices += indices.size();
+    if (!_isSoftware || _unflushedIndices < INDICES_PER_FLUSH) return;
+    _unflushedIndices = 0;
+    glFlush();
 }
 
 void GlesDevice::DrawQuads(const QuadList& quads, const Mat4& transform) {
