@@ -23,7 +23,8 @@ void Cover::Consider(const QuadList& quads, const Mat4& toPixels) {
         if (style.texture || style.clip) continue;
         for (int i = firstQuad; i < firstQuad + quadCount; ++i) {
             const auto corners = quads.Vertices().subspan(4UL * i, 4);
-            const int alpha = std::ranges::min(corners, {}, [](const QuadVertex& corner) { return corner.color.a; }).color.a;
+            const int alpha =
+                std::ranges::min(corners, {}, [](const QuadVertex& corner) { return corner.color.a; }).color.a;
             if (alpha < BLIND_ALPHA) continue;
 
             const auto at = [&](size_t corner) { return Vec2(TransformPoint(toPixels, corners[corner].position)); };
