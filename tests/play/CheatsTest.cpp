@@ -99,7 +99,7 @@ TEST_F(Cheats, DoWhatTheySay) {
     Open();
     for (const auto& step : steps) {
         Run(step.tab, step.caption, step.entry);
-        EXPECT_TRUE(driver->WaitUntil(0.5, step.holds)) << step.caption << ' ' << step.entry;
+        Expect(*driver, Format("{0} {1} to take effect", step.caption, step.entry), 0.5, step.holds);
     }
 }
 
@@ -135,11 +135,14 @@ TEST_F(Cheats, AtTenTimesTheSpeedGuestsStillArriveQueueAndLeave) {
     Open();
     Run("GameProgress", "게임 속도", "10");
 
-    EXPECT_TRUE(driver->WaitUntil(12, [&] { return !served; }));
+    Expect(*driver, "the guest served first to leave", 12, [&] { return !served; });
     for (const char* kind : {"RestroomGuest", "VendingmachineGuest", "ElevatorGuest"}) {
-        ASSERT_TRUE(driver->WaitUntil(5, [&] { return !Sight::FindByClass(kind).empty(); })) << kind;
-        const Ref<Object> guest = Sight::FindByClass(kind).front();
-        EXPECT_TRUE(driver->WaitUntil(10, [&] { return !guest; })) << kind;
+        const auto first = [kind] {
+            const auto guests = Sight::FindByClass(kind);
+            return guests.empty() ? Ref<Object>() : guests.front();
+        };
+        const Ref<Object> guest = Await(*driver, Format("a {0}", kind), 5, first);
+        Expect(*driver, Format("the {0} to leave", kind), 10, [&] { return !guest; });
     }
     EXPECT_GE(Sight::FindByClass("HotelGuest").size(), 5U);
 }
