@@ -3,6 +3,7 @@ in vec4 uvAndEdge;
 in vec4 insideMask;
 
 uniform sampler2D picture;
+uniform vec3 rim;
 
 out vec4 result;
 
@@ -11,6 +12,10 @@ void main() {
     float depth = texture(picture, uvAndEdge.xy).a - uvAndEdge.z;
     float blur = 0.7 * length(vec2(dFdx(depth), dFdy(depth))) + uvAndEdge.w + 0.002;
     result = shade * smoothstep(-blur, blur, depth);
+#elif defined(STROKE)
+    float across = uvAndEdge.y;
+    float blur = 0.5 * fwidth(across);
+    result = mix(shade, vec4(rim, 1.0) * shade.a, smoothstep(uvAndEdge.x - blur, uvAndEdge.x + blur, across));
 #elif defined(TEXTURED)
     // The bias keeps a shrunken icon crisp.
     result = shade * texture(picture, uvAndEdge.xy, -0.5);

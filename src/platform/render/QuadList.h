@@ -30,6 +30,9 @@ public:
         bool distanceField = false;
         /// Nothing shows outside this rectangle of the list's own x and y.
         std::optional<Rect> clip = std::nullopt;
+        /// Makes each quad a half of a stroke: its uv.y runs from the stroke's middle (0) to its edge (1), and past
+        /// uv.x the quad has this colour rather than its own.
+        std::optional<Color> rim = std::nullopt;
 
         bool operator==(const Style&) const = default;
     };

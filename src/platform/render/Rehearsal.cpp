@@ -82,6 +82,7 @@ void Rehearsal::Submit(DrawQueue& queue) {
 
     static const QuadList STROKE = [] {
         QuadList stroke;
+        stroke.SetStyle({.rim = Color::White()});
         stroke.Add(FORWARD, Vec3(0), Vec3(0), Color::White());
         return stroke;
     }();

@@ -23,6 +23,7 @@ constexpr Rect EVERYWHERE{Vec2(-1e6F), Vec2(1e6F)};
 
 const std::string TEXTURED = "#define TEXTURED\n";
 const std::string DISTANCE_FIELD = "#define DISTANCE_FIELD\n";
+const std::string STROKE = "#define STROKE\n";
 
 /// How a mesh's pixels are coloured. Each has a program of its own.
 enum Finish { Plain, Textured, Tiled, Dotted, Checked, Latticed, FINISH_COUNT };
@@ -96,7 +97,8 @@ std::vector<Vec2> AboveTheHorizon(const Mat4& screenToDirection) {
 
 GlesDevice::GlesDevice(std::function<void()> swap)
     : _swap(std::move(swap)),
-      _quadPrograms{ShaderProgram("quad"), ShaderProgram("quad", TEXTURED), ShaderProgram("quad", DISTANCE_FIELD)} {
+      _quadPrograms{ShaderProgram("quad"), ShaderProgram("quad", TEXTURED), ShaderProgram("quad", DISTANCE_FIELD),
+                    ShaderProgram("quad", STROKE)} {
     for (const int joints : {1, MAX_JOINTS}) {
         for (const char* const defines : FINISH_DEFINES)
             _meshPrograms.emplace_back("mesh", "#define JOINTS " + std::to_string(joints) + "\n" + defines);
@@ -143,7 +145,8 @@ void GlesDevice::Confine(const Rect& pixels) {
 void GlesDevice::BeginPass(Pass pass) {
     const bool isMask = pass == Pass::OutlineMask;
     Switch(GL_DEPTH_TEST, !isMask && pass != Pass::Screen);
-    glDepthMask(pass == Pass::Solid);
+    // Strokes write depth too, which decides where they meet.
+    glDepthMask(pass == Pass::Solid || pass == Pass::Outline);
     glColorMask(!isMask, !isMask, !isMask, !isMask);
     Switch(GL_BLEND, !isMask && pass != Pass::Solid && pass != Pass::Sky);
     Switch(GL_POLYGON_OFFSET_FILL, pass == Pass::Decal || pass == Pass::Blended);
@@ -191,8 +194,9 @@ void GlesDevice::DrawQuads(const QuadList& quads, const Mat4& transform) {
     _store.Stream(quads.Vertices());
     for (const auto& [style, firstQuad, quadCount] : quads.Batches()) {
         const bool isPlain = !style.texture || style.texture == Texture::White();
-        ShaderProgram& program = _quadPrograms[isPlain ? 0 : style.distanceField ? 2 : 1];
+        ShaderProgram& program = _quadPrograms[style.rim ? 3 : isPlain ? 0 : style.distanceField ? 2 : 1];
         program.Use();
+        if (style.rim) program.Set("rim", *style.rim);
         program.Set("toClip", toClip);
         const Rect mask = style.clip.value_or(EVERYWHERE);
         program.Set("mask", Vec4(mask.min, mask.max));

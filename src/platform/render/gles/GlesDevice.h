@@ -36,8 +36,8 @@ private:
     std::function<void()> _swap;
     /// One for each finish: first for rigid meshes, then for jointed ones.
     std::deque<ShaderProgram> _meshPrograms;
-    /// Plain, textured and distance field.
-    std::array<ShaderProgram, 3> _quadPrograms;
+    /// Plain, textured, distance field and stroke.
+    std::array<ShaderProgram, 4> _quadPrograms;
     ShaderProgram _skyProgram{"sky"};
     GlVertexArray _noVertices;
     GpuStore _store;
