@@ -28,10 +28,7 @@ public:
     }
 
     static Tween Move(Object& object, Vec3 position, float duration, Ease ease = Ease::OutQuad);
-    static Tween MoveLocal(Object& object, Vec3 position, float duration, Ease ease = Ease::OutQuad);
     static Tween Rotate(Object& object, Quat rotation, float duration, Ease ease = Ease::OutQuad);
-    static Tween RotateLocal(Object& object, Quat rotation, float duration, Ease ease = Ease::OutQuad);
-    static Tween Scale(Object& object, Vec3 scale, float duration, Ease ease = Ease::OutQuad);
 
     Tween OnComplete(Action<> action) const;
     bool IsActive() const;

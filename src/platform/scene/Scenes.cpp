@@ -37,7 +37,6 @@ void Load(std::string_view name) {
     requested = *scene;
 }
 
-bool IsLoading() { return requested.has_value(); }
 std::string ActiveName() { return activeName; }
 
 Event<>& OnLoaded() {

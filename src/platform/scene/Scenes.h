@@ -15,7 +15,6 @@ void Register(std::string name, Recipe recipe);
 /// An unknown scene is an error and changes nothing.
 void Load(int index);
 void Load(std::string_view name);
-bool IsLoading();
 
 /// Empty before the first load.
 std::string ActiveName();
