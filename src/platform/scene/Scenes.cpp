@@ -39,11 +39,6 @@ void Load(std::string_view name) {
 
 std::string ActiveName() { return activeName; }
 
-Event<>& OnLoaded() {
-    static Event<> event;
-    return event;
-}
-
 void LoadRequested() {
     if (!requested) return;
     const Template<> scene = *requested;
@@ -52,7 +47,6 @@ void LoadRequested() {
     World::DestroyScene();
     activeName = scene.Name();
     Log::Guard([&] { scene.Instantiate(); });
-    Log::Guard([] { OnLoaded()(); });
 }
 
 }

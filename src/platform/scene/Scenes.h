@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Event.h"
 #include "platform/scene/Template.h"
 
 namespace Platform::Scenes {
@@ -18,8 +17,6 @@ void Load(std::string_view name);
 
 /// Empty before the first load.
 std::string ActiveName();
-/// Raised after the new scene's creation hooks and before its start hooks.
-Event<>& OnLoaded();
 
 /// The frame loop's last step.
 void LoadRequested();
