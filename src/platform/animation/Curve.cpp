@@ -13,10 +13,6 @@ Curve Curve::Linear(float startTime, float startValue, float endTime, float endV
     return Curve({{startTime, startValue, slope, slope}, {endTime, endValue, slope, slope}});
 }
 
-Curve Curve::EaseInOut(float startTime, float startValue, float endTime, float endValue) {
-    return Curve({{startTime, startValue, 0, 0}, {endTime, endValue, 0, 0}});
-}
-
 Curve Curve::EaseIn() { return Curve({{0, 0, 0, 0}, {1, 1, 2, 2}}); }
 
 Curve Curve::EaseOut() { return Curve({{0, 0, 2, 2}, {1, 1, 0, 0}}); }

@@ -20,7 +20,6 @@ public:
     explicit Curve(std::vector<Key> keys);
 
     static Curve Linear(float startTime, float startValue, float endTime, float endValue);
-    static Curve EaseInOut(float startTime = 0, float startValue = 0, float endTime = 1, float endValue = 1);
     /// From (0, 0) to (1, 1), starting slowly.
     static Curve EaseIn();
     /// From (0, 0) to (1, 1), ending slowly.
@@ -31,7 +30,6 @@ public:
     float operator()(float time) const { return Evaluate(time); }
 
     const std::vector<Key>& Keys() const { return _keys; }
-    int KeyCount() const { return static_cast<int>(_keys.size()); }
     /// The time of the last key.
     float Duration() const { return _keys.empty() ? 0 : _keys.back().time; }
 

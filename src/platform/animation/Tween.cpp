@@ -33,15 +33,6 @@ namespace {
 
 std::vector<std::shared_ptr<Tween::State>> running;
 
-template <class T>
-Tween Change(Object& object, void (Object::*set)(T), T from, T to, float duration, Ease ease) {
-    return Tween::Value(object, from, to, duration, ease, [&object, set](T value) { (object.*set)(value); });
-}
-
-Tween Turn(Object& object, void (Object::*set)(Quat), Quat from, Quat to, float duration, Ease ease) {
-    return Tween::Run(object, duration, ease, [=, &object](float t) { (object.*set)(SlerpUnclamped(from, to, t)); });
-}
-
 }
 
 Tween Tween::Run(const Ref<Tracked>& owner, float duration, Ease ease, Action<float> step) {
@@ -50,24 +41,15 @@ Tween Tween::Run(const Ref<Tracked>& owner, float duration, Ease ease, Action<fl
     return tween;
 }
 
+// The tween ends with the object, so the step may hold it by reference.
 Tween Tween::Move(Object& object, Vec3 position, float duration, Ease ease) {
-    return Change(object, &Object::SetPosition, object.Position(), position, duration, ease);
-}
-
-Tween Tween::MoveLocal(Object& object, Vec3 position, float duration, Ease ease) {
-    return Change(object, &Object::SetLocalPosition, object.LocalPosition(), position, duration, ease);
+    return Value(object, object.Position(), position, duration, ease, [&object](Vec3 at) { object.SetPosition(at); });
 }
 
 Tween Tween::Rotate(Object& object, Quat rotation, float duration, Ease ease) {
-    return Turn(object, &Object::SetRotation, object.Rotation(), rotation, duration, ease);
-}
-
-Tween Tween::RotateLocal(Object& object, Quat rotation, float duration, Ease ease) {
-    return Turn(object, &Object::SetLocalRotation, object.LocalRotation(), rotation, duration, ease);
-}
-
-Tween Tween::Scale(Object& object, Vec3 scale, float duration, Ease ease) {
-    return Change(object, &Object::SetLocalScale, object.LocalScale(), scale, duration, ease);
+    const Quat from = object.Rotation();
+    return Run(object, duration, ease,
+               [&object, from, rotation](float t) { object.SetRotation(SlerpUnclamped(from, rotation, t)); });
 }
 
 Tween Tween::OnComplete(Action<> action) const {

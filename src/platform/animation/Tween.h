@@ -20,18 +20,16 @@ public:
     /// Calls `step` every frame with the eased progress, the last time with exactly 1.
     static Tween Run(const Ref<Tracked>& owner, float duration, Ease ease, Action<float> step);
 
-    /// For anything that can be interpolated: `Tween::Value(this, 0.0F, total, 3, Ease::OutCubic, [this](float v)
-    /// {...})`.
+    /// For anything that can be interpolated; the last value set is exactly `to`.
+    ///
+    ///     Tween::Value(this, 0.0F, total, 3, Ease::OutCubic, [this](float shown) { ShowBalance(shown); });
     template <class T, class Setter>
     static Tween Value(const Ref<Tracked>& owner, T from, T to, float duration, Ease ease, Setter set) {
         return Run(owner, duration, ease, [=](float t) { set(t == 1 ? to : LerpUnclamped(from, to, t)); });
     }
 
     static Tween Move(Object& object, Vec3 position, float duration, Ease ease = Ease::OutQuad);
-    static Tween MoveLocal(Object& object, Vec3 position, float duration, Ease ease = Ease::OutQuad);
     static Tween Rotate(Object& object, Quat rotation, float duration, Ease ease = Ease::OutQuad);
-    static Tween RotateLocal(Object& object, Quat rotation, float duration, Ease ease = Ease::OutQuad);
-    static Tween Scale(Object& object, Vec3 scale, float duration, Ease ease = Ease::OutQuad);
 
     Tween OnComplete(Action<> action) const;
     bool IsActive() const;

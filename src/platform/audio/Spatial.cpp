@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "platform/core/Math.h"
 
@@ -23,9 +22,7 @@ float Spatial::GainAt(float distance) const {
     return Lerp(1.0f, gain, blend);
 }
 
-float Spatial::PanAt(float side) const {
-    return side * Clamp01(blend) * std::cos(spread * std::numbers::pi_v<float> / 360);
-}
+float Spatial::PanAt(float side) const { return side * Clamp01(blend) * std::cos(Radians(spread / 2)); }
 
 float Spatial::PitchAt(float speed) const {
     if (std::abs(speed) > FASTEST_MOVE) return 1;

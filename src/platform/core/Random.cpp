@@ -42,11 +42,4 @@ Vec2 Random::InsideUnitCircle() {
     }
 }
 
-Vec3 Random::InsideUnitSphere() {
-    while (true) {
-        const Vec3 point{Range(-1.0F, 1.0F), Range(-1.0F, 1.0F), Range(-1.0F, 1.0F)};
-        if (SqrLength(point) <= 1) return point;
-    }
-}
-
 }

@@ -26,7 +26,6 @@ public:
     /// `end` itself is never drawn; an empty range gives `first`.
     int Range(int first, int end);
     Vec2 InsideUnitCircle();
-    Vec3 InsideUnitSphere();
 
     /// `items` must not be empty.
     template <class Items>

@@ -12,8 +12,8 @@ class RoutineTask;
 /// (`Behaviour::StartCoroutine`) or awaited by a running routine.
 ///
 /// An awaited routine starts at once, and its caller goes on in the frame in which it ends. A failure is logged and
-/// ends the whole chain. Take arguments by value, and never make a lambda that captures a coroutine: both would be
-/// gone after the first wait.
+/// ends the whole chain. Take arguments by value, and never make a coroutine of a lambda that captures: what a
+/// reference names and what a lambda holds may both be gone after the first wait.
 class [[nodiscard]] Routine {
 public:
     struct Promise;

@@ -1,7 +1,6 @@
 #include "platform/scene/Object.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "platform/core/Log.h"
 #include "platform/scene/Construction.h"
@@ -118,8 +117,6 @@ void Object::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), std::move(owned));
     if (_parent) _parent->NoteChildrenChanged();
 }
-
-void Object::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
 
 std::vector<std::unique_ptr<Object>>& Object::Siblings() const {
     return _parent ? _parent->_children : World::OwnedRoots();

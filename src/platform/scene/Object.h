@@ -64,7 +64,6 @@ public:
     Ref<Object> Find(std::string_view name) const;
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsLastSibling();
 
     Vec3 LocalPosition() const { return _localPosition; }
     Quat LocalRotation() const { return _localRotation; }

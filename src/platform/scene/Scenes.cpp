@@ -37,13 +37,7 @@ void Load(std::string_view name) {
     requested = *scene;
 }
 
-bool IsLoading() { return requested.has_value(); }
 std::string ActiveName() { return activeName; }
-
-Event<>& OnLoaded() {
-    static Event<> event;
-    return event;
-}
 
 void LoadRequested() {
     if (!requested) return;
@@ -53,7 +47,6 @@ void LoadRequested() {
     World::DestroyScene();
     activeName = scene.Name();
     Log::Guard([&] { scene.Instantiate(); });
-    Log::Guard([] { OnLoaded()(); });
 }
 
 }

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Event.h"
 #include "platform/scene/Template.h"
 
 namespace Platform::Scenes {
@@ -15,12 +14,9 @@ void Register(std::string name, Recipe recipe);
 /// An unknown scene is an error and changes nothing.
 void Load(int index);
 void Load(std::string_view name);
-bool IsLoading();
 
 /// Empty before the first load.
 std::string ActiveName();
-/// Raised after the new scene's creation hooks and before its start hooks.
-Event<>& OnLoaded();
 
 /// The frame loop's last step.
 void LoadRequested();

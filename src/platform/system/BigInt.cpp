@@ -44,8 +44,6 @@ BigInt BigInt::Pow(const BigInt& base, unsigned exponent) {
 
 std::string BigInt::ToString() const { return Get().value.str(); }
 
-double BigInt::ToDouble() const { return Get().value.convert_to<double>(); }
-
 int64_t BigInt::ToInt64() const {
     using Limits = std::numeric_limits<int64_t>;
     return std::clamp<Number>(Get().value, Limits::min(), Limits::max()).convert_to<int64_t>();

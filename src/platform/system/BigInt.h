@@ -20,7 +20,6 @@ public:
     static BigInt Pow(const BigInt& base, unsigned exponent);
 
     std::string ToString() const;
-    double ToDouble() const;
     /// Clamped to the range of the result.
     int64_t ToInt64() const;
 

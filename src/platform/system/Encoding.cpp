@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/core/Utf8.h"
+
 namespace Platform::Encoding {
 namespace {
 
@@ -16,7 +18,6 @@ constexpr char32_t HIGH_SURROGATE = 0xD800;
 constexpr char32_t LOW_SURROGATE = 0xDC00;
 constexpr char32_t SURROGATES_END = 0xE000;
 constexpr char32_t FIRST_PAIRED = 0x10000;
-constexpr char32_t LAST_CHARACTER = 0x10FFFF;
 
 struct WideEncoding {
     std::string_view mark;
@@ -31,35 +32,6 @@ constexpr std::array<WideEncoding, 4> WIDE_ENCODINGS{
     {{"\xFF\xFE\0\0"sv, true}, {"\0\0\xFE\xFF"sv, false}, UTF16_LE, {"\xFE\xFF"sv, false}}};
 
 uint32_t Byte(char c) { return static_cast<unsigned char>(c); }
-
-char32_t Checked(char32_t character) {
-    const bool surrogate = character >= HIGH_SURROGATE && character < SURROGATES_END;
-    return surrogate || character > LAST_CHARACTER ? REPLACEMENT : character;
-}
-
-char32_t TakeUtf8(std::string_view& text) {
-    constexpr std::array<char32_t, 4> SMALLEST{0, 0x80, 0x800, FIRST_PAIRED};
-    const uint32_t lead = Byte(text.front());
-    text.remove_prefix(1);
-    if (lead < 0x80) return lead;
-    if (lead < 0xC0 || lead >= 0xF8) return REPLACEMENT;
-
-    const size_t following = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-    char32_t character = lead & (0x3FU >> following);
-    for (size_t i = 0; i < following; ++i) {
-        if (text.empty() || (Byte(text.front()) & 0xC0) != 0x80) return REPLACEMENT;
-        character = character << 6 | (Byte(text.front()) & 0x3F);
-        text.remove_prefix(1);
-    }
-    return character < SMALLEST[following] ? REPLACEMENT : Checked(character);
-}
-
-void AppendUtf8(std::string& text, char32_t character) {
-    constexpr std::array<uint32_t, 4> LEADS{0, 0xC0, 0xE0, 0xF0};
-    const size_t following = character < 0x80 ? 0 : character < 0x800 ? 1 : character < FIRST_PAIRED ? 2 : 3;
-    text += static_cast<char>(LEADS[following] | character >> (6 * following));
-    for (size_t i = following; i > 0; --i) text += static_cast<char>(0x80 | (character >> (6 * (i - 1)) & 0x3F));
-}
 
 char32_t FirstUnit(std::string_view bytes, const WideEncoding& encoding) {
     const size_t size = encoding.UnitSize();
@@ -80,7 +52,7 @@ std::string FromWide(std::string_view bytes, const WideEncoding& encoding) {
                 bytes.remove_prefix(encoding.UnitSize());
             }
         }
-        AppendUtf8(text, Checked(character));
+        Utf8::Append(text, character);
     }
     return text;
 }
@@ -131,7 +103,7 @@ std::string ToUtf16Le(std::string_view text) {
         bytes += static_cast<char>(unit >> 8);
     };
     while (!text.empty()) {
-        const char32_t character = TakeUtf8(text);
+        const char32_t character = Utf8::TakeFirst(text);
         if (character < FIRST_PAIRED) {
             append(character);
             continue;

@@ -153,7 +153,10 @@ bool Json::AsBool(bool fallback) const {
     return value ? *value : fallback;
 }
 
-int Json::AsInt(int fallback) const { return IsNumber() ? Narrowed<int>(AsDouble()) : fallback; }
+int Json::AsInt(int fallback) const {
+    const double value = AsDouble(NAN);
+    return std::isnan(value) ? fallback : Narrowed<int>(value);
+}
 
 float Json::AsFloat(float fallback) const { return IsNumber() ? Narrowed<float>(AsDouble()) : fallback; }
 

@@ -60,7 +60,7 @@ public:
     bool IsObject() const;
 
     bool AsBool(bool fallback = false) const;
-    /// Cut to a whole number and clamped to the range of `int`.
+    /// Cut to a whole number and clamped to the range of `int`; NaN gives the fallback.
     int AsInt(int fallback = 0) const;
     float AsFloat(float fallback = 0) const;
     double AsDouble(double fallback = 0) const;

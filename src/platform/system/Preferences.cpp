@@ -28,8 +28,6 @@ Json& Values() {
 
 }
 
-bool HasKey(std::string_view key) { return !Values()[key].IsNull(); }
-
 int GetInt(std::string_view key, int fallback) { return Values()[key].AsInt(fallback); }
 
 void SetInt(std::string_view key, int value) {

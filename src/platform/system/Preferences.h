@@ -5,7 +5,6 @@
 /// Small values that outlive a run, kept in "preferences.json" in the data folder. Main thread only.
 namespace Platform::Preferences {
 
-bool HasKey(std::string_view key);
 int GetInt(std::string_view key, int fallback = 0);
 
 /// A changed value is on disk when this returns.

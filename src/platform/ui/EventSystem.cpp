@@ -16,11 +16,19 @@ constexpr float DRAG_THRESHOLD = 12;
 
 std::vector<Ref<EventSystem>> liveSystems;
 
+/// The first live one; an object may carry others that are switched off.
+template <class Handler>
+Handler* LiveHandler(const Object& object) {
+    for (const auto& component : object.Components()) {
+        auto* const handler = dynamic_cast<Handler*>(component.get());
+        if (handler && component->IsLive()) return handler;
+    }
+    return nullptr;
+}
+
 template <class Handler>
 bool Handles(const Object& object) {
-    return std::ranges::any_of(object.Components(), [](const auto& component) {
-        return component->IsLive() && dynamic_cast<const Handler*>(component.get());
-    });
+    return LiveHandler<Handler>(object) != nullptr;
 }
 
 template <class Handler>
@@ -54,7 +62,8 @@ bool Covers(const Object& object, Vec2 point) {
 
 void DispatchWheel(const Input::Wheel& wheel) {
     for (Ref<Object> object = EventSystem::Raycast(wheel.position); object; object = object->Parent()) {
-        if (Handles<IDragHandler>(*object) && object->Get<IDragHandler>()->OnWheel(wheel.notches)) return;
+        IDragHandler* const handler = LiveHandler<IDragHandler>(*object);
+        if (handler && handler->OnWheel(wheel.notches)) return;
     }
 }
 

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "platform/core/Time.h"
+#include "platform/core/Utf8.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/text/Utf8.h"
 
 namespace Platform {
 namespace {

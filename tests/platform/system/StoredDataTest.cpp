@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <cmath>
 #include <csignal>
 
 #include "platform/system/BigInt.h"
@@ -63,6 +64,7 @@ TEST(Json, KeepsOrderAndNeverFailsOnReading) {
     EXPECT_EQ(Json::Parse(json.Pretty()).Compact(), R"({"z":0.1,"a":[true,false],"text":"\"\n"})");
     EXPECT_EQ(json["missing"][3]["deeper"].AsInt(7), 7);
     EXPECT_EQ(Json::Parse("1e300").AsInt(), std::numeric_limits<int>::max());
+    EXPECT_EQ(Json(std::nan("")).AsInt(7), 7);
     for (const std::string& broken : {""s, "{"s, "1e999"s, std::string(100'000, '[')})
         EXPECT_THROW(Json::Parse(broken), JsonError);
 }

@@ -158,6 +158,24 @@ TEST_F(Pointer, ADragFromAButtonScrollsItsListWhichCoastsAndStaysWithinItsEnds) 
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Pointer, TheWheelGoesToTheHandlerThatIsSwitchedOn) {
+    struct Wheel final : Component, IDragHandler {
+        bool OnWheel(Vec2 /*notches*/) override {
+            ++turns;
+            return true;
+        }
+        int turns = 0;
+    };
+    Object& box = Box(root, {100, 100}, {200, 100});
+    auto& off = box.Add<Wheel>();
+    off.SetEnabled(false);
+    auto& on = box.Add<Wheel>();
+    Input::TurnWheel(ON_BUTTON, {0, 1});
+    RunFrames();
+    EXPECT_EQ(off.turns, 0);
+    EXPECT_EQ(on.turns, 1);
+}
+
 TEST_F(Pointer, TogglesAndSlidersFollowTheFinger) {
     auto& toggle = Box(root, {100, 100}, {100, 100}).Add<Toggle>({});
     auto& slider = Box(root, {400, 100}, {200, 100}).Add<Slider>({.min = 10, .max = 20});

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Utf8.h"
 #include "platform/ui/text/RichText.h"
-#include "platform/ui/text/Utf8.h"
 
 namespace Platform {
 namespace {
