@@ -24,7 +24,6 @@ constexpr Vec3 CANOPY{0, 3.14F, -0.8F};
 constexpr Vec3 CANOPY_SIZE{3.7F, 0.46F, 1.6F};
 constexpr Color PLASTER = Color::Hex(0xF4A584);
 constexpr Color STONE = Color::Hex(0xF4E4C6);
-constexpr Color GILT = Color::Hex(0xFFD97E);
 
 void UpperWindow(MeshBuilder& b, bool isLit, bool isNear) {
     b.Place(OuterWindow({1.05F, 1.6F}, isLit), Vec3(0)).Mirrored([&] {
