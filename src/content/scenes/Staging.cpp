@@ -31,6 +31,12 @@ Object& AddPoint(Object& parent, std::string name, Vec3 position, float yaw) {
     return parent.AddChild(std::move(name), position, {0, yaw, 0});
 }
 
+std::vector<Ref<Object>> AddPoints(Object& parent, const std::string& name, std::span<const Spot> spots) {
+    std::vector<Ref<Object>> points;
+    for (const Spot& spot : spots) points.emplace_back(AddPoint(parent, name, spot.position, spot.yaw));
+    return points;
+}
+
 Object& AddModel(Object& parent, const std::string& name, Mesh::Recipe recipe, Vec3 position, float yaw) {
     Object& model = AddPoint(parent, name, position, yaw);
     model.Add<MeshRenderer>(Mesh::Shared(name, std::move(recipe)));

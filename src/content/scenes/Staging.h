@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "platform/core/Color.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Mesh.h"
@@ -11,6 +14,14 @@ namespace Orvanstead::Content {
 
 /// A child that marks a place and a heading. At a yaw of 0 whoever stands there looks along +z.
 Object& AddPoint(Object& parent, std::string name, Vec3 position, float yaw = 0);
+
+/// A place and a heading, for a table of points.
+struct Spot {
+    Vec3 position;
+    float yaw = 0;
+};
+/// A point of that name at each of the spots, in their order.
+std::vector<Ref<Object>> AddPoints(Object& parent, const std::string& name, std::span<const Spot> spots);
 /// A child of that name that shows the shared mesh of that name.
 Object& AddModel(Object& parent, const std::string& name, Mesh::Recipe recipe, Vec3 position = Vec3(0), float yaw = 0);
 /// A line of text on a sign, read from the -z side. `size` is in metres, and the text is as high as fits.
