@@ -44,6 +44,16 @@ struct Prop {
     float scale = 1;
 };
 
+/// The blob beneath a prop's box: how high it lies, how far it spreads beyond the box and how dark it is.
+struct PropShadow {
+    /// Above any rug.
+    float height = 0.012F;
+    float spill = 0.4F;
+    float strength = 0.38F;
+};
+/// Places the props, each with a shadow beneath it when it has a box.
+void PaintProps(MeshBuilder& b, const std::vector<Prop>& props, const PropShadow& shadow = {});
+
 /// Adds the props as one baked mesh, shared under that name, with their obstacles and the shadows beneath them.
 Object& AddProps(Object& parent, const std::string& name, std::vector<Prop> props);
 
