@@ -47,7 +47,7 @@ void UpperFloors(MeshBuilder& b) {
     for (int floor = 0; floor < 2; ++floor) {
         InRow(15, 2.95F, [&](float x, int i) {
             if (floor == 0 && std::abs(x) < 4) return;
-            b.Place([&](MeshBuilder&) { UpperWindow(b, (i + 2 * floor) % 3 == 0, std::abs(x) < 9); },
+            b.Place([&](MeshBuilder& window) { UpperWindow(window, (i + 2 * floor) % 3 == 0, std::abs(x) < 9); },
                     {x, GROUND_FLOOR + 1.6F + STOREY * floor, 0});
         });
     }
