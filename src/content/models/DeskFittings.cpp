@@ -40,11 +40,11 @@ Mesh::Recipe ReceptionDesk(Vec3 size) {
             .Box({0, size.y - 0.032F, 0}, {size.x, 0.06F, size.z}, WALNUT.Shaded(1.2F), 0.025F)
             .Floor({0, size.y, 0}, {size.x - 0.16F, size.z - 0.16F}, Pattern::Planks(OAK, 0.2F, 2.4F));
         DeskFront(b, size);
-        b.Place([&](MeshBuilder&) { DeskDrawers(b, size); }, Vec3(0), Facing::NORTH);
+        b.Place([&](MeshBuilder& back) { DeskDrawers(back, size); }, Vec3(0), Facing::NORTH);
         for (const float yaw : {Facing::EAST, Facing::WEST})
             b.Place(
-                [&](MeshBuilder&) {
-                    Raised(b, {0, 0.48F, -body.x / 2}, {0.6F, 0.55F}, 0.02F, WALNUT.Shaded(1.15F));
+                [&](MeshBuilder& end) {
+                    Raised(end, {0, 0.48F, -body.x / 2}, {0.6F, 0.55F}, 0.02F, WALNUT.Shaded(1.15F));
                 },
                 Vec3(0), yaw);
     };

@@ -24,6 +24,8 @@ inline constexpr Color IRON = Color::Hex(0x333B48);
 inline constexpr Color STEEL = Color::Hex(0xB9C2CB);
 inline constexpr Color LAMPLIGHT = Color::Hex(0xFFEBB8);
 inline constexpr Color GLASS = Color::Hex(0xCFEAF2, 0.22F);
+/// The gold of the hotel's name and of the stars round it.
+inline constexpr Color GILT = Color::Hex(0xFFD97E);
 
 /// The yaw that turns a model's front that way. North is +z.
 namespace Facing {
@@ -35,5 +37,7 @@ inline constexpr float EAST = -90;
 
 /// Darker toward the foot, which gives a flat colour some body.
 inline Paint Shaded(Color color) { return Paint::Fade(color.Shaded(0.8F), color.Shaded(1.05F)); }
+/// The ceilings of the lobby, the corridor and the rooms off it, which are lit from below.
+inline Paint LitStucco() { return Paint::Glow(Color::Hex(0xFBEBCD), 0.6F); }
 
 }

@@ -63,10 +63,6 @@ void Frame(MeshBuilder& b, Vec3 centre, Vec2 size, float width, float depth, Col
     Slopes(b, crest, Corners(centre, size), Hollow(color));
 }
 
-void WallGlow(MeshBuilder& b, Vec3 centre, float radius, Color color) {
-    b.Turned({-90, 0, 0}).Halo(centre, radius, color);
-}
-
 void Around(MeshBuilder& b, Vec3 centre, int count, const std::function<void(int index)>& spoke) {
     for (int i = 0; i < count; ++i) {
         b.Push(centre, {0, 360.0F * i / count, 0});

@@ -15,8 +15,6 @@ void FlatStar(MeshBuilder& b, Vec3 centre, float radius, const Paint& paint);
 void Raised(MeshBuilder& b, Vec3 centre, Vec2 size, float depth, Color color);
 /// A moulded frame round an opening of `size`.
 void Frame(MeshBuilder& b, Vec3 centre, Vec2 size, float width, float depth, Color color);
-/// A soft glow in front of a wall.
-void WallGlow(MeshBuilder& b, Vec3 centre, float radius, Color color = LAMPLIGHT.WithAlpha(0.55F));
 /// Runs `spoke` once for each of `count` even turns about the upright through `centre`.
 void Around(MeshBuilder& b, Vec3 centre, int count, const std::function<void(int index)>& spoke);
 /// Runs `item` for each of `count` places, `spacing` apart and centred on 0.

@@ -12,12 +12,12 @@
 #include "content/templates/rooms/Sightlines.h"
 #include "hotel/desk/PaymentManager.h"
 #include "platform/animation/Animator.h"
-#include "platform/render/Camera.h"
 #include "platform/render/DrawGate.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/interaction/InteractableTeleportable.h"
 #include "player/interaction/InteractableTouchable.h"
 #include "player/interaction/InteractableTrashCan.h"
+#include "player/interaction/TargetGate.h"
 
 namespace Orvanstead::Content {
 namespace {
@@ -34,20 +34,6 @@ constexpr Vec3 CHANGE{CLERK.x - 0.17F, DESK_SIZE.y, -0.1F};
 constexpr Vec3 COMPUTER_TABLE{-9.8F, 0, NORTH_FACE - 0.42F};
 constexpr Vec3 COMPUTER_TABLE_SIZE{1.5F, 0.86F, 0.72F};
 constexpr Vec3 TRASH_CAN{WEST_FACE + 0.5F, 0, -2.95F};
-
-/// Switches a target off for an eye behind the desk, where it would stand between the finger and a guest's money.
-class GuestSideOnly final : public Behaviour {
-public:
-    explicit GuestSideOnly(Collider& target) : _target(target) { target.SetEnabled(false); }
-
-private:
-    void LateUpdate() override {
-        if (const Ref<Camera> eye = Camera::Main())
-            _target->SetEnabled(eye->GetObject().Position().z < DESK.z - DESK_SIZE.z / 2);
-    }
-
-    Ref<Collider> _target;
-};
 
 Object& AddMonitor(Object& desk) {
     AddModel(desk, "MonitorStand", MonitorStand(MONITOR.y - DESK_SIZE.y), {MONITOR.x, DESK_SIZE.y, MONITOR.z - 0.08F});
@@ -81,8 +67,12 @@ InteractableTeleportable& AddCounter(Object& place) {
         counter.Add<Collider>(
             {.shape = Shape::Box({1.3F, 0.75F, 0.5F}), .center = {x, 0.38F, 0}, .role = ColliderRole::Target});
     }
-    counter.Add<GuestSideOnly>(counter.Add<Collider>(
-        {.shape = Shape::Box({1.4F, 1.05F, 0.1F}), .center = {0, 0.52F, 0.2F}, .role = ColliderRole::Target}));
+    // Only from the guests' side: behind the desk it would stand between the finger and a guest's money.
+    counter.Add<TargetGate>({
+        .target = counter.Add<Collider>(
+            {.shape = Shape::Box({1.4F, 1.05F, 0.1F}), .center = {0, 0.52F, 0.2F}, .role = ColliderRole::Target}),
+        .isOpen = [](Vec3 eye) { return eye.z < DESK.z - DESK_SIZE.z / 2; },
+    });
     return counter.Add<InteractableTeleportable>({
         .base = Focusable(body, EGuideMessage::CounterDesk_RoomNumber),
         .interactionPoint = place.AddChild("InteractionPoint", CLERK, CLERK_GAZE),

@@ -24,7 +24,6 @@ constexpr Vec3 CANOPY{0, 3.14F, -0.8F};
 constexpr Vec3 CANOPY_SIZE{3.7F, 0.46F, 1.6F};
 constexpr Color PLASTER = Color::Hex(0xF4A584);
 constexpr Color STONE = Color::Hex(0xF4E4C6);
-constexpr Color GILT = Color::Hex(0xFFD97E);
 
 void UpperWindow(MeshBuilder& b, bool isLit, bool isNear) {
     b.Place(OuterWindow({1.05F, 1.6F}, isLit), Vec3(0)).Mirrored([&] {
@@ -48,7 +47,7 @@ void UpperFloors(MeshBuilder& b) {
     for (int floor = 0; floor < 2; ++floor) {
         InRow(15, 2.95F, [&](float x, int i) {
             if (floor == 0 && std::abs(x) < 4) return;
-            b.Place([&](MeshBuilder&) { UpperWindow(b, (i + 2 * floor) % 3 == 0, std::abs(x) < 9); },
+            b.Place([&](MeshBuilder& window) { UpperWindow(window, (i + 2 * floor) % 3 == 0, std::abs(x) < 9); },
                     {x, GROUND_FLOOR + 1.6F + STOREY * floor, 0});
         });
     }

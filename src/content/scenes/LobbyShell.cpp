@@ -43,7 +43,7 @@ void Floor(MeshBuilder& b, const LobbyTheme& theme) {
 }
 
 void Ceiling(MeshBuilder& b, const LobbyTheme& theme) {
-    b.Ceiling(MIDDLE + UP * LOBBY_HEIGHT, AREA, Paint::Glow(Color::Hex(0xFBEBCD), 0.6F));
+    b.Ceiling(MIDDLE + UP * LOBBY_HEIGHT, AREA, LitStucco());
     const Paint beam = Paint::Glow(Lerp(theme.wood, OAK, 0.45F), 0.3F);
     for (const float z : {-6.0F, -1.95F, 2.1F})
         b.Block({MIDDLE.x, LOBBY_HEIGHT - 0.1F, z}, {AREA.x - WALL_THICKNESS, 0.2F, 0.3F}, beam);
@@ -135,8 +135,7 @@ void AddLobbyShell(Object& variant, const LobbyTheme& theme) {
     add("Floor", Floor);
     for (const float z : CEILING_LAMPS)
         AddModel(variant, theme.name + "Lamp", theme.ceilingLamp, {AXIS, LOBBY_HEIGHT, z});
-    AddLettering(variant, "ORVANSTEAD", {AXIS, NAME_HEIGHT, NORTH_FACE - 0.02F}, Facing::SOUTH, {4.6F, 0.72F},
-                 Color::Hex(0xFFD97E));
+    AddLettering(variant, "ORVANSTEAD", {AXIS, NAME_HEIGHT, NORTH_FACE - 0.02F}, Facing::SOUTH, {4.6F, 0.72F}, GILT);
     AddLettering(variant, "ROOMS", {EAST_FACE - 0.06F, 3.32F, 0}, Facing::WEST, {1.7F, 0.4F}, CREAM);
 }
 

@@ -19,11 +19,6 @@ namespace {
 using namespace LobbyPlan;
 using Sound = AudioUtil::ESFXType;
 
-struct Spot {
-    Vec3 position;
-    float yaw = 0;
-};
-
 constexpr float STAIN_HEIGHT = 1.5F;
 constexpr Spot WALL_SPOTS[] = {
     {{-11.2F, STAIN_HEIGHT, NORTH_FACE}, Facing::SOUTH},
@@ -77,8 +72,7 @@ InteractableHotelTrash& AddToppler(Object& parent, const std::string& name, cons
 template <class Place>
 std::vector<Ref<Place>> AddSpots(Object& parent, std::span<const Spot> spots) {
     std::vector<Ref<Place>> places;
-    for (const Spot& spot : spots)
-        places.emplace_back(AddPoint(parent, "TrashPos", spot.position, spot.yaw).template Add<Place>());
+    for (const Ref<Object>& point : AddPoints(parent, "TrashPos", spots)) places.emplace_back(point->Add<Place>());
     return places;
 }
 

@@ -11,24 +11,17 @@ namespace Orvanstead::Content {
 namespace {
 
 constexpr float GROUND_THICKNESS = 1;
-/// Above any rug.
-constexpr float SHADOW_HEIGHT = 0.012F;
-constexpr float SHADOW_SPILL = 0.4F;
-
-void PaintProps(MeshBuilder& b, const std::vector<Prop>& props) {
-    for (const Prop& prop : props) {
-        b.Place(prop.model, prop.position, prop.yaw, prop.scale);
-        if (prop.size == Vec3(0)) continue;
-        b.Turned({0, prop.yaw, 0})
-            .Shadow(prop.position + UP * SHADOW_HEIGHT, Vec2(prop.size.x, prop.size.z) + SHADOW_SPILL, 0.38F);
-    }
-    b.Bake(0.3F, 2);
-}
 
 }
 
 Object& AddPoint(Object& parent, std::string name, Vec3 position, float yaw) {
     return parent.AddChild(std::move(name), position, {0, yaw, 0});
+}
+
+std::vector<Ref<Object>> AddPoints(Object& parent, const std::string& name, std::span<const Spot> spots) {
+    std::vector<Ref<Object>> points;
+    for (const Spot& spot : spots) points.emplace_back(AddPoint(parent, name, spot.position, spot.yaw));
+    return points;
 }
 
 Object& AddModel(Object& parent, const std::string& name, Mesh::Recipe recipe, Vec3 position, float yaw) {
@@ -72,8 +65,20 @@ InteractableBase::Setup Focusable(Collider& collider, EGuideMessage guide) {
     return {.collider = collider, .outlinable = object.Add<Outline>(), .guideType = guide};
 }
 
+void PaintProps(MeshBuilder& b, const std::vector<Prop>& props, const PropShadow& shadow) {
+    for (const Prop& prop : props) {
+        b.Place(prop.model, prop.position, prop.yaw, prop.scale);
+        if (prop.size == Vec3(0)) continue;
+        b.Turned({0, prop.yaw, 0})
+            .Shadow(prop.position + UP * shadow.height, Vec2(prop.size.x, prop.size.z) + shadow.spill, shadow.strength);
+    }
+}
+
 Object& AddProps(Object& parent, const std::string& name, std::vector<Prop> props) {
-    Object& group = AddModel(parent, name, [props](MeshBuilder& b) { PaintProps(b, props); });
+    Object& group = AddModel(parent, name, [props](MeshBuilder& b) {
+        PaintProps(b, props);
+        b.Bake(0.3F, 2);
+    });
     for (const Prop& prop : props) {
         if (prop.size != Vec3(0))
             AddObstacle(AddPoint(group, "Obstacle", prop.position, prop.yaw), UP * (prop.size.y / 2), prop.size);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "platform/core/Color.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Mesh.h"
@@ -11,6 +14,14 @@ namespace Orvanstead::Content {
 
 /// A child that marks a place and a heading. At a yaw of 0 whoever stands there looks along +z.
 Object& AddPoint(Object& parent, std::string name, Vec3 position, float yaw = 0);
+
+/// A place and a heading, for a table of points.
+struct Spot {
+    Vec3 position;
+    float yaw = 0;
+};
+/// A point of that name at each of the spots, in their order.
+std::vector<Ref<Object>> AddPoints(Object& parent, const std::string& name, std::span<const Spot> spots);
 /// A child of that name that shows the shared mesh of that name.
 Object& AddModel(Object& parent, const std::string& name, Mesh::Recipe recipe, Vec3 position = Vec3(0), float yaw = 0);
 /// A line of text on a sign, read from the -z side. `size` is in metres, and the text is as high as fits.
@@ -32,6 +43,16 @@ struct Prop {
     Vec3 size{0};
     float scale = 1;
 };
+
+/// The blob beneath a prop's box: how high it lies, how far it spreads beyond the box and how dark it is.
+struct PropShadow {
+    /// Above any rug.
+    float height = 0.012F;
+    float spill = 0.4F;
+    float strength = 0.38F;
+};
+/// Places the props, each with a shadow beneath it when it has a box.
+void PaintProps(MeshBuilder& b, const std::vector<Prop>& props, const PropShadow& shadow = {});
 
 /// Adds the props as one baked mesh, shared under that name, with their obstacles and the shadows beneath them.
 Object& AddProps(Object& parent, const std::string& name, std::vector<Prop> props);

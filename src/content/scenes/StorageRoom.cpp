@@ -21,7 +21,8 @@ namespace {
 
 using namespace FloorPlan;
 
-constexpr int PAPER_BAY = 3;
+/// A bay for each flavour of can, and the last for paper.
+constexpr int PAPER_BAY = static_cast<int>(FLAVOURS.size());
 constexpr float LEAF_WIDTH = DOOR_WIDTH / 2;
 constexpr Vec3 LABEL{0, 2.02F, -RACK_SIZE.z / 2};
 
@@ -33,8 +34,8 @@ const Chamber STORAGE{
     .lamps = {{0, 2.4F}},
 };
 
-/// The four bays stand side by side, across from the door.
-Vec3 BayPlace(int bay) { return {RACK_SIZE.x * (bay - 1.5F), 0, STORAGE.Back() - RACK_SIZE.z / 2 - 0.04F}; }
+/// The bays stand side by side, across from the door.
+Vec3 BayPlace(int bay) { return {RACK_SIZE.x * (bay - PAPER_BAY / 2.0F), 0, STORAGE.Back() - RACK_SIZE.z / 2 - 0.04F}; }
 Color BayColor(int bay) { return bay == PAPER_BAY ? TEAL : FLAVOURS[bay].color; }
 
 std::vector<Prop> Fittings() {
@@ -167,7 +168,7 @@ void BuildStorageRoom(Object& root, SceneParts& parts) {
             AddVendingMachine(root, GlobalGameSettings::LOBBY_VENDING_MACHINE_ID, LOBBY_VENDING_MACHINE, Facing::EAST),
         .canStorage = cans,
     };
-    for (int flavour = 0; flavour < PAPER_BAY; ++flavour)
+    for (int flavour = 0; flavour < std::ssize(setup.cans); ++flavour)
         setup.cans[flavour] = {AddShelf(cans, flavour), CanStack(flavour)};
     parts.main.storageRoomManager = root.AddChild("StorageRoomManager").Add<StorageRoomManager>(std::move(setup));
 }

@@ -133,12 +133,4 @@ Button& CloseButton(Object& panel, std::string name) {
     return PushButton(panel, std::move(name), corner, {.color = CLOSE, .icon = "Icons/Close", .radius = 28}).button;
 }
 
-Image& Gauge(Object& parent, std::string name, const RectLayout& layout, Color fill, Color track) {
-    constexpr float RIM = 3;
-    Object& object = Group(parent, name + "Track", layout);
-    const float radius = object.Get<RectTransform>()->Size().y / 2;
-    Sliced(object, Shapes::Rounded(), track, radius, false);
-    return Patch(object, std::move(name), RectLayout::Fill(RIM), fill, radius - RIM);
-}
-
 }

@@ -111,7 +111,4 @@ Object& Face(Object& key, float radius = 20);
 /// The round coral cross on a panel's top right corner.
 Button& CloseButton(Object& panel, std::string name);
 
-/// A rounded track with its filled part, which is the image returned: `SetFillAmount` moves it.
-Image& Gauge(Object& parent, std::string name, const RectLayout& layout, Color fill, Color track = WELL);
-
 }

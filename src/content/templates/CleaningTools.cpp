@@ -2,12 +2,11 @@
 
 #include "content/models/Strokes.h"
 #include "content/scenes/Staging.h"
+#include "content/templates/Effects.h"
 #include "foundation/audio/PlaySFXObject.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/animation/Ease.h"
 #include "platform/render/DrawGate.h"
-#include "platform/render/ParticleRenderer.h"
-#include "platform/render/ParticleSystem.h"
 
 namespace Orvanstead::Content {
 namespace {
@@ -38,10 +37,8 @@ void Blower(MeshBuilder& b) {
 }
 
 void AddSpray(Object& source, ParticleSettings settings) {
-    settings.playOnEnable = true;
     settings.loop = true;
-    source.Add<ParticleSystem>(std::move(settings));
-    source.Add<ParticleRenderer>();
+    Emit(source, std::move(settings));
 }
 
 }

@@ -9,13 +9,13 @@ namespace {
 const Between<Color> GLITTER{Color::Hex(0xFFD75E), Color::Hex(0xFFFBE6)};
 const Between<Color> DUST{Color::Hex(0xFFFFFF, 0.75F), Color::Hex(0xE4D8C4, 0.6F)};
 
+}
+
 Object& Emit(Object& object, ParticleSettings settings, Sprite sprite) {
     settings.playOnEnable = true;
     object.Add<ParticleSystem>(std::move(settings));
     object.Add<ParticleRenderer>({.sprite = std::move(sprite)});
     return object;
-}
-
 }
 
 Object& AddSparkleBurst(Object& parent, std::string name) {

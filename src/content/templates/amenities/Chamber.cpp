@@ -15,8 +15,7 @@ constexpr float SHELL_RANGE = 30;
 void Shell(MeshBuilder& b, const Chamber& chamber) {
     const float side = chamber.Side(), back = chamber.Back(), front = Chamber::FRONT;
     const Vec3 middle = FORWARD * (chamber.size.y / 2);
-    b.Floor(middle, chamber.size, chamber.floor)
-        .Ceiling(middle + UP * ROW_HEIGHT, chamber.size, Paint::Glow(Color::Hex(0xFBEBCD), 0.6F));
+    b.Floor(middle, chamber.size, chamber.floor).Ceiling(middle + UP * ROW_HEIGHT, chamber.size, LitStucco());
     DressedWall(b, {-side, front}, {-side, back}, ROW_HEIGHT, chamber.walls);
     DressedWall(b, {-side, back}, {side, back}, ROW_HEIGHT, chamber.walls);
     DressedWall(b, {side, back}, {side, front}, ROW_HEIGHT, chamber.walls);

@@ -9,11 +9,11 @@
 #include "content/templates/amenities/Signs.h"
 #include "content/templates/amenities/VendingMachine.h"
 #include "hotel/amenities/LoungeObject.h"
+#include "state/settings/GlobalGameSettings.h"
 
 namespace Orvanstead::Content {
 namespace {
 
-constexpr int VENDING_MACHINE_ID = 2;
 constexpr float CORNER_X = 2;
 
 const Chamber LOUNGE{
@@ -66,7 +66,7 @@ void Lounge(Object& root) {
     AddBladeSign(front, {2.4F, 0, -Chamber::FRONT}, "Icons/Can");
     AddProps(inside, "LoungeSofaCorner", SofaCorner());
     AddProps(inside, "LoungeMachineSide", MachineSide());
-    root.Add<LoungeObject>({.vendingMachine = AddVendingMachine(inside, VENDING_MACHINE_ID,
+    root.Add<LoungeObject>({.vendingMachine = AddVendingMachine(inside, GlobalGameSettings::LOUNGE_VENDING_MACHINE_ID,
                                                                 {-1.4F, 0, LOUNGE.Back() - 0.45F}, Facing::SOUTH)});
 }
 

@@ -21,6 +21,8 @@ constexpr float FACE = -Chamber::FRONT;
 constexpr Vec3 BLADE_WALL{DOOR_OFFSET - 1.3F, 0, FACE};
 constexpr float WASHSTAND_X = 2.3F;
 constexpr Color AQUA = Color::Hex(0x6CC3BC);
+constexpr Spot GUEST_LINE[] = {
+    {{0.2F, 0, 2.1F}, -50}, {{1.1F, 0, 1.7F}, -65}, {{2.05F, 0, 1.5F}, -80}, {{3, 0, 1.4F}, -85}};
 
 const Chamber RESTROOM{
     .name = "Restroom",
@@ -94,10 +96,7 @@ void Restroom(Object& root) {
     AddObstacle(inside, {WASHSTAND_X, 0.45F, RESTROOM.Back() - 0.33F}, {2.4F, 0.9F, 0.66F});
 
     RestroomObject::Setup setup{
-        .guestLines = {AddPoint(root, "GuestLine", {0.2F, 0, 2.1F}, -50),
-                       AddPoint(root, "GuestLine", {1.1F, 0, 1.7F}, -65),
-                       AddPoint(root, "GuestLine", {2.05F, 0, 1.5F}, -80),
-                       AddPoint(root, "GuestLine", {3, 0, 1.4F}, -85)},
+        .guestLines = AddPoints(root, "GuestLine", GUEST_LINE),
         .locked = shutter,
         .signs = AddAmenitySigns(front, {.wall = {RESTROOM.doorX + 1.55F, 0, FACE},
                                          .zone = {RESTROOM.doorX, 0, FACE - 0.65F},

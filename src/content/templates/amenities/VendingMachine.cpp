@@ -18,6 +18,7 @@ using Setup = InteractableVendingmachine::Setup;
 
 constexpr Vec3 SIGNPOST{1.09F, 0, FRONT + 0.24F};
 constexpr float CAN_DRAW_DISTANCE = 18;
+constexpr Spot GUEST_LINE[] = {{{-0.45F, 0, FRONT - 0.65F}}, {{-0.85F, 0, -1.95F}, 15}, {{-1.15F, 0, -2.85F}, 15}};
 
 void Shade(MeshBuilder& b) { b.Shadow(UP * 0.014F, Vec2(SIZE.x, SIZE.z) + 0.5F, 0.4F); }
 
@@ -95,9 +96,7 @@ InteractableVendingmachine& AddVendingMachine(Object& parent, int id, Vec3 foot,
         .signs = AddAmenitySigns(
             root, {.wall = SIGNPOST, .zone = {0, 0, -1.6F}, .incomeGuide = EGuideMessage::VendingMachine_GetMoney}),
         .cellCntObj = root.AddChild("Counters"),
-        .guestLines = {AddPoint(root, "GuestLine", {-0.45F, 0, FRONT - 0.65F}),
-                       AddPoint(root, "GuestLine", {-0.85F, 0, -1.95F}, 15),
-                       AddPoint(root, "GuestLine", {-1.15F, 0, -2.85F}, 15)},
+        .guestLines = AddPoints(root, "GuestLine", GUEST_LINE),
         .requiredItemTypes = {EPickupItemType::Can1, EPickupItemType::Can2, EPickupItemType::Can3},
     };
     for (int cell = 0; cell < AmenityInfo::CELL_CNT; ++cell) {

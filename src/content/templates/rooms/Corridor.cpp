@@ -17,7 +17,6 @@ constexpr Color CARPET = Color::Hex(0xC4503E);
 constexpr Color BOARDS = Color::Hex(0xD9AE78);
 /// Twelve diamonds to a cell, so that the pattern runs on from one to the next.
 constexpr float LATTICE = CELL_SIZE / 12 / std::numbers::sqrt2_v<float>;
-const Paint PLASTER = Paint::Glow(Color::Hex(0xFBEBCD), 0.6F);
 const Paint BEAM = Paint::Glow(Lerp(WALNUT, OAK, 0.45F), 0.3F);
 
 /// Edge to edge, since layers would flicker far down the corridor.
@@ -31,7 +30,7 @@ void FloorAndCeiling(MeshBuilder& b, const Paint& carpet, const Paint& boards) {
     strips(0.76F, BRASS);
     strips(0.92F, CARPET.Shaded(0.72F));
     strips(CORRIDOR_HALF_WIDTH, boards);
-    b.Ceiling(UP * ROW_HEIGHT, {CELL_SIZE, 2 * WALL_FACE}, PLASTER)
+    b.Ceiling(UP * ROW_HEIGHT, {CELL_SIZE, 2 * WALL_FACE}, LitStucco())
         .Block({CELL_SIZE / 2, ROW_HEIGHT - 0.11F, 0}, {0.4F, 0.22F, 2 * WALL_FACE}, BEAM);
 }
 

@@ -11,22 +11,11 @@ using namespace RoomPlan;
 
 constexpr int LITTER_COUNT = 2;
 
-struct Spot {
-    Vec3 position;
-    float yaw = 0;
-};
-
 /// All are in view from the doorway.
 constexpr Spot LITTER_SPOTS[] = {
     {{-1.6F, 0, 2.3F}, 20}, {{-1.35F, 0, 3.5F}, 130}, {{-0.3F, 0, 1.7F}, 250}, {{0.9F, 0, 2.1F}, 70}};
 /// Clear of the door's sensor, so that the door shuts behind the party.
 constexpr Spot STAY_SPOTS[] = {{{-0.6F, 0, 2.55F}, 200}, {{-1.45F, 0, 3.2F}, 150}, {{0.6F, 0, 2.3F}, 250}};
-
-std::vector<Ref<Object>> AddSpots(Object& root, const char* name, std::span<const Spot> spots) {
-    std::vector<Ref<Object>> points;
-    for (const Spot& spot : spots) points.emplace_back(AddPoint(root, name, spot.position, spot.yaw));
-    return points;
-}
 
 void GuestRoom(Object& root, const RoomStyle& style) {
     const RoomDoorParts door = AddRoomDoor(root, style);
@@ -42,9 +31,9 @@ void GuestRoom(Object& root, const RoomStyle& style) {
         .roomDoor = door.door,
         .maxTrashCnt = static_cast<int>(furniture.size()) + LITTER_COUNT,
         .trashes = furniture,
-        .trashPosTrans = AddSpots(root, "TrashPos", LITTER_SPOTS),
-        .tipPosTrans = AddSpots(root, "TipPos", tipSpots),
-        .stayPositions = AddSpots(root, "StayPos", STAY_SPOTS),
+        .trashPosTrans = AddPoints(root, "TrashPos", LITTER_SPOTS),
+        .tipPosTrans = AddPoints(root, "TipPos", tipSpots),
+        .stayPositions = AddPoints(root, "StayPos", STAY_SPOTS),
     });
 }
 

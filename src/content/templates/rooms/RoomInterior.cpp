@@ -13,6 +13,7 @@ constexpr float WINDOW_SILL = 1.1F;
 /// From further along the corridor, an open door shows no more than a strip of wall and floor.
 constexpr float FURNISHED_VIEW = 8;
 constexpr float SHADOW_HEIGHT = 0.016F;
+constexpr PropShadow FURNITURE_SHADOW{.height = SHADOW_HEIGHT, .spill = 0.35F, .strength = 0.32F};
 constexpr Color CEILING = Color::Hex(0xFBEFD8);
 
 Vec3 Middle(const RoomStyle& style) { return {(LEFT_FACE + style.rightFace) / 2, 0, BACK_FACE / 2}; }
@@ -23,14 +24,6 @@ std::vector<Prop> FarProps(const RoomStyle& style) {
     props.push_back({Table(DESK_SIZE, style.bed.wood), WRITING_DESK, Facing::EAST, DESK_SIZE});
     props.push_back({Nightstand(style.bed.wood), style.NightstandPlace(), 0, NIGHTSTAND_SIZE});
     return props;
-}
-
-void Furnish(MeshBuilder& b, const std::vector<Prop>& props) {
-    for (const Prop& prop : props) {
-        b.Place(prop.model, prop.position, prop.yaw, prop.scale);
-        if (prop.size == Vec3(0)) continue;
-        b.Turned({0, prop.yaw, 0}).Shadow(prop.position + UP * SHADOW_HEIGHT, Vec2(prop.size.x, prop.size.z) + 0.35F);
-    }
 }
 
 void Window(MeshBuilder& b, const RoomStyle& style) {
@@ -49,7 +42,7 @@ void PaintRoom(MeshBuilder& b, const RoomStyle& style) {
     DressedWall(b, {right, BACK_FACE}, {right, FRONT_FACE}, ROW_HEIGHT, style.walls);
     DressedWall(b, {right, FRONT_FACE}, {LEFT_FACE, FRONT_FACE}, ROW_HEIGHT, style.walls,
                 {{right - DOOR_OFFSET, DOOR_WIDTH, DOOR_HEIGHT}});
-    Furnish(b, style.nearProps);
+    PaintProps(b, style.nearProps, FURNITURE_SHADOW);
     b.Ceiling(Middle(style) + UP * ROW_HEIGHT, Area(style), Paint::Glow(CEILING, 0.55F))
         .Place(style.ceilingLamp, {-0.6F, ROW_HEIGHT, 2.1F})
         .Bake(0.32F, 0.6F);
@@ -96,7 +89,7 @@ void PaintFarSide(MeshBuilder& b, const RoomStyle& style, float front) {
     DressedWall(b, {LEFT_FACE, std::max(front, FRONT_FACE)}, {LEFT_FACE, BACK_FACE}, ROW_HEIGHT, style.walls);
     DressedWall(b, {LEFT_FACE, BACK_FACE}, {style.rightFace, BACK_FACE}, ROW_HEIGHT, style.walls);
     Window(b, style);
-    Furnish(b, FarProps(style));
+    PaintProps(b, FarProps(style), FURNITURE_SHADOW);
 }
 
 Object& AddRoomInterior(Object& root, const RoomStyle& style, std::function<bool()> isDoorAjar) {
