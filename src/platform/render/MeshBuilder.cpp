@@ -203,11 +203,6 @@ MeshBuilder& MeshBuilder::Shadow(Vec3 centre, Vec2 size, float strength) {
     return AddSpot(centre, size, {0.16F, 0.09F, 0.08F, strength}, FALLOFF);
 }
 
-MeshBuilder& MeshBuilder::Halo(Vec3 centre, float radius, Color color) {
-    static constexpr Vec2 FALLOFF[] = {{0, 1}, {0.3F, 0.55F}, {0.62F, 0.16F}, {1, 0}};
-    return AddSpot(centre, Vec2(2 * radius), color, FALLOFF);
-}
-
 MeshBuilder& MeshBuilder::Bake(float darkness, float spacing) {
     _assembler->EnableBaking(darkness, spacing);
     return *this;

@@ -77,8 +77,6 @@ public:
 
     /// A soft shadow on the ground at `centre`, fading out at `size`; round if that is a square.
     MeshBuilder& Shadow(Vec3 centre, Vec2 size, float strength = 0.32F);
-    /// An unlit spot that faces up and fades from `color` to nothing: a gleam on a surface.
-    MeshBuilder& Halo(Vec3 centre, float radius, Color color);
 
     /// Darkens corners and what is under things, and adds the lamps' light, for the whole mesh.
     /// `spacing` is the finest that floors and walls are cut. Not for jointed meshes.
