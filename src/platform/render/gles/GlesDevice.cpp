@@ -85,7 +85,7 @@ std::vector<Vec2> AboveTheHorizon(const Mat4& screenToDirection) {
     const std::array<Vec2, 4> picture{Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)};
     std::vector<Vec2> corners;
     for (size_t i = 0; i < picture.size(); ++i) {
-        const Vec2 from = picture[i], to = picture[(i + 1) % picture.size()];
+        const Vec2 &from = picture[i], &to = picture[(i + 1) % picture.size()];
         const float fromHeight = height(from), toHeight = height(to);
         if (fromHeight > 0) corners.push_back(from);
         if ((fromHeight > 0) != (toHeight > 0)) corners.push_back(Lerp(from, to, fromHeight / (fromHeight - toHeight)));
@@ -112,6 +112,7 @@ GlesDevice::GlesDevice(std::function<void()> swap)
 }
 
 void GlesDevice::Begin(const View& view, const Lighting& lighting, Backdrop backdrop) {
+    ShowFinishedPicture();
     _view = view;
     _toClip = view.WorldToClip();
     _needsResolve = false;
@@ -218,7 +219,10 @@ void GlesDevice::End() {
     _store.DropOrphans();
 }
 
-void GlesDevice::Present() {
+void GlesDevice::Present() { _isPictureDue = true; }
+
+void GlesDevice::ShowFinishedPicture() {
+    if (!std::exchange(_isPictureDue, false)) return;
     _targets.front().CopyToWindow();
     _swap();
 }

@@ -27,9 +27,12 @@ public:
     void DrawSky() override;
     void End() override;
     Bitmap ReadPixels() override { return _targets.front().ReadPixels(); }
+    /// The picture reaches the window as the next one begins. Meanwhile a software renderer goes on filling it
+    /// while the game works out the next frame, rather than the game waiting for it.
     void Present() override;
 
 private:
+    void ShowFinishedPicture();
     void ChooseTarget(int width, int height);
     void SetUpPrograms(const View& view, const Lighting& lighting);
 
@@ -51,6 +54,7 @@ private:
     size_t _unflushedIndices = 0;
     bool _isSoftware = false;
     bool _needsResolve = false;
+    bool _isPictureDue = false;
 };
 
 }
