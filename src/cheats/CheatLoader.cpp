@@ -12,6 +12,7 @@ namespace {
 using Cheats = CheatLoader;
 using Group = CheatLoader::ECheatGroup;
 
+/// Hours, minutes and seconds: with days in front instead, an hour's play would read as a few minutes.
 std::string SessionTime() {
     const auto seconds = static_cast<std::int64_t>(SessionTimeTracker::GetElapsedTimeSeconds());
     return Format("{0:D2}:{1:D2}:{2:D2}", seconds / 3600, seconds / 60 % 60, seconds % 60);

@@ -42,6 +42,7 @@ void StockRestroom(int count) {
     Progress::SetRestroomCellAvailableCnts(Settings::RESTROOM_ID, Progress::Cells(AmenityInfo::CELL_CNT, count));
 }
 
+/// Either machine that the caption offers, bought or not.
 void StockMachine(const std::string& vendingMachineID, int count) {
     const int id = Parse<int>(vendingMachineID).value_or(0);
     if (id != Settings::LOBBY_VENDING_MACHINE_ID && id != Settings::LOUNGE_VENDING_MACHINE_ID) return;
@@ -80,6 +81,7 @@ void CheatLoader::SetUpgradePrice(const std::string& input) {
     const auto entry = ParseRoomAndValue<float>(input);
     if (!entry) return;
     const auto [roomID, price] = *entry;
+    // A room that is not bought yet has no price to change.
     if (Progress::GetRoomState(roomID) == ERoomState::Locked) return;
     // A guest who has already handed over cash could not cover a higher price.
     const Ref<Room> room = Main::Instance() ? Main::Instance()->RoomManager()->FindRoom(roomID) : nullptr;

@@ -13,6 +13,7 @@
 #include "platform/system/Files.h"
 #include "platform/system/Preferences.h"
 #include "platform/system/Screen.h"
+#include "platform/system/StackTrace.h"
 #include "services/session/SessionTimeTracker.h"
 #include "state/facades/Facade_GameProgress.h"
 #include "state/facades/Facade_Inventory.h"
@@ -32,7 +33,8 @@ void DeleteFiles_FromDirectory(const std::string& folder) {
         try {
             Files::Delete(path);
         } catch (const FileError& failure) {
-            Log::Warning(std::string("[DevUI - DeleteFiles_FromDirectory] ") + failure.what());
+            Log::Warning(std::string("[DevUI - DeleteFiles_FromDirectory] ") + failure.what() + "\n\n" +
+                         StackTrace::Capture());
         }
     }
     for (const std::string& inner : Files::FoldersIn(folder)) DeleteFiles_FromDirectory(inner);

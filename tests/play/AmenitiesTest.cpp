@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "content/scenes/LobbyPlan.h"
 #include "drive/Aiming.h"
 #include "drive/Walking.h"
@@ -14,6 +12,7 @@
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
+#include "play/PlayTest.h"
 #include "player/PlayerUnit.h"
 #include "player/carrying/HeldItemStackSystem.h"
 #include "state/Main.h"
@@ -21,8 +20,6 @@
 #include "state/facades/Facade_Inventory.h"
 #include "state/saves/AmenityInfo.h"
 #include "state/scene/Hotel.h"
-#include "support/OnScreen.h"
-#include "support/SavedGame.h"
 
 namespace Orvanstead::Drive {
 namespace {
@@ -31,13 +28,9 @@ using Progress = Facade_GameProgress;
 using Content::LobbyPlan::EYE_HEIGHT;
 
 /// A hotel whose row has reached the restroom and the lounge, with nothing of them bought.
-class AmenitiesTest : public testing::Test {
+class AmenitiesTest : public PlayTest {
 protected:
-    void SetUp() override {
-        Testing::WriteSave(Testing::PROGRESS_FILE, "{level:5,room_max:104,first_tutorial:-1}");
-        driver.emplace();
-        Testing::WaitForHotel(*driver);
-    }
+    void SetUp() override { StartFrom({.spareLevels = 3, .machines = 0, .hasRestroom = false}); }
 
     void OwnEverything() {
         Progress::SetMaxVendingMachineID(2);
@@ -66,8 +59,6 @@ protected:
         const auto hit = Physics::Raycast({eye, Normalized(target - eye)});
         return hit && &hit->collider->GetObject() == &thing && CanWalkTo(feet);
     }
-
-    std::optional<Driver> driver;
 };
 
 TEST_F(AmenitiesTest, EveryPlaceCanBeReachedInEveryLobby) {
@@ -114,7 +105,6 @@ TEST_F(AmenitiesTest, TheTutorialsLinesEndWhereTheAmenitiesAreBought) {
 
 TEST_F(AmenitiesTest, MachinesAreFoundByTheirIdsThoughTheLoungeStartsFirst) {
     EXPECT_EQ(Main::Instance()->StorageRoomManager()->VendingMachineInteractables().front()->VendingMachineID(), 2);
-    Progress::SetRoomState(RoomManager::RESTROOM_UNLOCK_CONDITION_ROOM_ID, ERoomState::Clean);
     Facade_Inventory::SetMoney(300);
     for (const int id : {1, 2}) {
         EXPECT_EQ(Machine(id).VendingMachineID(), id);
@@ -145,9 +135,8 @@ TEST_F(AmenitiesTest, SuppliesFromTheShelvesRefillTheMachinesAndTheRestroom) {
     Progress::SetRestroomCellAvailableCnts(1, {0, 0, 0});
     Use(*driver, Scene().Find("PaperShelf"));
     Use(*driver, Restroom().GetCell(2)->GetObject().Find("CellDoor"));
-    EXPECT_TRUE(driver->WaitUntil(5, [] { return Restroom().GetCell(2)->AvailableCtn() > 0; }));
-    EXPECT_TRUE(driver->WaitUntil(90, [] { return Progress::GetRestroomInfo(1)->Income > 0; }));
-    EXPECT_EQ(driver->ReadStats().errors, 0);
+    Expect(*driver, "paper in the cell", 5, [] { return Restroom().GetCell(2)->AvailableCtn() > 0; });
+    Expect(*driver, "the restroom's first income", 90, [] { return Progress::GetRestroomInfo(1)->Income > 0; });
 }
 
 TEST_F(AmenitiesTest, ADroppedStackComesToRestOnTheFloorAtFullSize) {

@@ -1,12 +1,15 @@
 #include <filesystem>
 
 #include "cheats/CheatLoader.h"
+#include "cheats/panel/CheatGroupButton.h"
 #include "drive/Sight.h"
+#include "platform/core/Format.h"
 #include "platform/core/Time.h"
 #include "platform/scene/World.h"
 #include "platform/system/Application.h"
 #include "platform/system/DataFolder.h"
 #include "platform/system/Files.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "play/GuestWatch.h"
 #include "play/PlayTest.h"
@@ -96,7 +99,7 @@ TEST_F(Cheats, DoWhatTheySay) {
     Open();
     for (const auto& step : steps) {
         Run(step.tab, step.caption, step.entry);
-        EXPECT_TRUE(driver->WaitUntil(0.5, step.holds)) << step.caption << ' ' << step.entry;
+        Expect(*driver, Format("{0} {1} to take effect", step.caption, step.entry), 0.5, step.holds);
     }
 }
 
@@ -132,11 +135,14 @@ TEST_F(Cheats, AtTenTimesTheSpeedGuestsStillArriveQueueAndLeave) {
     Open();
     Run("GameProgress", "게임 속도", "10");
 
-    EXPECT_TRUE(driver->WaitUntil(12, [&] { return !served; }));
+    Expect(*driver, "the guest served first to leave", 12, [&] { return !served; });
     for (const char* kind : {"RestroomGuest", "VendingmachineGuest", "ElevatorGuest"}) {
-        ASSERT_TRUE(driver->WaitUntil(5, [&] { return !Sight::FindByClass(kind).empty(); })) << kind;
-        const Ref<Object> guest = Sight::FindByClass(kind).front();
-        EXPECT_TRUE(driver->WaitUntil(10, [&] { return !guest; })) << kind;
+        const auto first = [kind] {
+            const auto guests = Sight::FindByClass(kind);
+            return guests.empty() ? Ref<Object>() : guests.front();
+        };
+        const Ref<Object> guest = Await(*driver, Format("a {0}", kind), 5, first);
+        Expect(*driver, Format("the {0} to leave", kind), 10, [&] { return !guest; });
     }
     EXPECT_GE(Sight::FindByClass("HotelGuest").size(), 5U);
 }
@@ -171,6 +177,81 @@ TEST_F(Cheats, ComeBackAfterARestartAndKnowFiveKindsOfItem) {
     EXPECT_FALSE(isOn);
     EXPECT_NEAR(value, 0.5F, 0.01F);
     EXPECT_EQ(CheatMetaData::CreateMetaData().GetStatus("Environment", "Box"), "False");
+}
+
+TEST_F(Cheats, OpenOnASecondTapWithinHalfASecondOfGameTime) {
+    // A tap takes two frames of its own, and the clock runs at the console's game speed.
+    const struct {
+        const char* speed;
+        double gap;
+        bool opens;
+    } pairs[] = {{"1", 0.4, true}, {"1", 0.6, false}, {"10", 0, true}, {"10", 0.06, false}};
+    Start(DEVELOPER);
+    Open();
+    for (const auto& pair : pairs) {
+        Run("GameProgress", "게임 속도", pair.speed);
+        driver->Press("_btnClose");
+        driver->Wait(1);
+        driver->Press("BTN_CheatOn");
+        driver->Wait(pair.gap);
+        driver->Press("BTN_CheatOn");
+        EXPECT_EQ(Sight::HasText("AppInfo"), pair.opens) << pair.speed << ' ' << pair.gap;
+        // A late tap is a first one again.
+        if (!pair.opens) driver->Press("BTN_CheatOn");
+        ASSERT_TRUE(Sight::HasText("AppInfo")) << pair.speed << ' ' << pair.gap;
+    }
+}
+
+TEST_F(Cheats, ListTheRememberedGroupAndLightOnlyATappedTab) {
+    const auto tabColor = [](std::string_view group) {
+        for (const auto& tab : Sight::FindByClass("CheatGroupButton")) {
+            if (tab->Find("_textName")->Get<Label>()->Text() == group)
+                return tab->Find("_imgInner")->Get<Image>()->Color();
+        }
+        throw Failure("no tab " + std::string(group));
+    };
+    CheatMetaData earlier;
+    earlier.SetLastSelectGroupIndex(9);
+    Start(DEVELOPER);
+    Open();
+    EXPECT_TRUE(Sight::HasText("방으로 이동"));
+    EXPECT_EQ(tabColor("Teleportation"), CheatGroupButton::COLOR_DESELECTED);
+
+    driver->Press("_groupBtn", "Room");
+    EXPECT_TRUE(Sight::HasText("모든 방 청소"));
+    EXPECT_FALSE(Sight::HasText("방으로 이동"));
+    EXPECT_EQ(tabColor("Room"), CheatGroupButton::COLOR_SELECTED);
+    driver->Press("_groupBtn", "Money");
+    EXPECT_EQ(tabColor("Room"), CheatGroupButton::COLOR_DESELECTED);
+    EXPECT_EQ(tabColor("Money"), CheatGroupButton::COLOR_SELECTED);
+    EXPECT_EQ(CheatMetaData::CreateMetaData().LastSelectGroupIndex(), 1);
+}
+
+TEST_F(Cheats, ReadWhatTheirFileHoldsAndMendItOnTheNextSave) {
+    const std::string entry =
+        Format(R"([{"GroupCheatHash": {0}, "Status": "kept"}])", CheatMetaData::Hash("Money_Kept"));
+    const struct {
+        std::string text;
+        int index;
+        const char* kept;
+        std::size_t errors;
+    } files[] = {
+        {R"({"_lastSelectGroupIndex": 4})", 4, "", 0},
+        {R"({"other": 1, "_cheatStatusDatas": )" + entry + "}", 0, "kept", 0},
+        {R"({"_lastSelectGroupIndex": 2, "_cheatStatusDatas": )" + entry, 0, "", 1},
+        {"", 0, "", 0},
+    };
+    for (const auto& file : files) {
+        Files::Replace(CheatMetaData::FILE_PATH(), file.text);
+        CheatMetaData record = CheatMetaData::CreateMetaData();
+        EXPECT_EQ(std::exchange(log.errors, {}).size(), file.errors) << file.text;
+        record.SetStatus("Money", "Run", "1");
+
+        CheatMetaData reread = CheatMetaData::CreateMetaData();
+        EXPECT_EQ(reread.LastSelectGroupIndex(), file.index) << file.text;
+        EXPECT_EQ(reread.GetStatus("Money", "Kept"), file.kept) << file.text;
+        EXPECT_EQ(reread.GetStatus("Money", "Run"), "1") << file.text;
+    }
 }
 
 TEST_F(Cheats, TheWipeFollowsNoLinkAndNothingIsWrittenAfterIt) {

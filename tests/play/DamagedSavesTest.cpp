@@ -20,16 +20,10 @@ struct Damage {
 
 void WriteRaw(std::string_view file, std::string_view bytes) { FileSaveUtil::SaveBytes(file, bytes, true); }
 
-/// A key that comes twice takes its later value.
-void Override(std::string_view file, const std::string& entries) {
-    std::string text = ReadSave(file);
-    WriteSave(file, text.insert(text.size() - 1, "," + entries));
-}
-
 Damage Absurd(std::string name, const std::string& progress, const std::string& inventory = {}) {
     return {std::move(name), [=] {
-                Override(PROGRESS_FILE, progress);
-                Override(INVENTORY_FILE, inventory);
+                OverrideSave(PROGRESS_FILE, progress);
+                OverrideSave(INVENTORY_FILE, inventory);
             }};
 }
 

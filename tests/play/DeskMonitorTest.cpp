@@ -29,7 +29,7 @@ TEST_F(DeskMonitor, TheSuccessFaceShowsWhatADirtyRoomWasLetFor) {
     Reception(*driver, tally).Leave();
     EXPECT_TRUE(Shows("TOTAL : $4.00"));
     EXPECT_EQ(Facade_Inventory::Money(), 4);
-    EXPECT_TRUE(driver->WaitUntil(2, [] { return Shows("101"); }));
+    Expect(*driver, "the monitor to list the rooms again", 2, [] { return Shows("101"); });
 }
 
 TEST_F(DeskMonitor, ListsNewRoomsAtOnceAndTurnsItsPages) {

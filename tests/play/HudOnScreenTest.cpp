@@ -1,26 +1,22 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 
 #include "content/screens/Kit.h"
-#include "drive/Driver.h"
 #include "interface/popups/frontdeskpage/PopupFrontDeskPage.h"
 #include "interface/popups/guide/PopupGuideInteraction.h"
 #include "platform/system/Screen.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/KeyStick.h"
+#include "play/PlayTest.h"
+#include "play/support/OnScreen.h"
 #include "player/PlayerUnit.h"
 #include "state/Main.h"
 #include "state/popups/PopupManager.h"
 #include "state/tutorial/TutorialManager.h"
-#include "support/OnScreen.h"
-#include "support/SavedGame.h"
 
 namespace Orvanstead::Drive {
 namespace {
 
 using Testing::OnScreen;
-using Testing::WaitForHotel;
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
@@ -40,14 +36,20 @@ void ExpectApartAndOnScreen(const std::vector<Sight::Shown>& things) {
     }
 }
 
-TEST(HudOnScreen, FullHudFitsEveryShapeOfAResizedWindow) {
-    Testing::WriteSave(Testing::PROGRESS_FILE, "{level:25,game_day:128,game_minute:1320}");
-    Testing::WriteSave(Testing::INVENTORY_FILE, "{money:1234567.5,energy:999}");
-    Driver driver;
-    WaitForHotel(driver);
+using HudOnScreen = PlayTest;
+
+TEST_F(HudOnScreen, FullHudFitsEveryShapeOfAResizedWindow) {
+    StartFrom({.rooms = 1,
+               .spareLevels = 24,
+               .machines = 0,
+               .day = 128,
+               .hour = 22,
+               .money = 1234567.5F,
+               .energy = 999,
+               .tutorial = EFirstTutorialType::FrontDeskClick});
     Main::Instance()->TutorialManager()->SetFirstTutorialState(EFirstTutorialType::ChargeVendingMachine_StorageRoom,
                                                                true);
-    driver.Wait(1);
+    driver->Wait(1);
     ASSERT_TRUE(Sight::HasText("Get supplies"));
     ASSERT_TRUE(Sight::HasText("1234567.50"));
     ASSERT_TRUE(Sight::FindControl("BTN_EndDay"));
@@ -55,7 +57,7 @@ TEST(HudOnScreen, FullHudFitsEveryShapeOfAResizedWindow) {
     for (const auto& [width, height] : {std::pair{1280, 720}, {720, 1280}, {1024, 768}, {2340, 1080}}) {
         SCOPED_TRACE(width);
         Screen::SetSize(width, height);
-        driver.Step(2);
+        driver->Step(2);
         for (const auto& text : InHud(Sight::Texts())) EXPECT_TRUE(text.object->Get<Label>()->Fits()) << text.text;
         for (const auto& button : InHud(Sight::Buttons())) {
             const Vec2 size = button.object->Get<RectTransform>()->Size();
@@ -67,28 +69,26 @@ TEST(HudOnScreen, FullHudFitsEveryShapeOfAResizedWindow) {
     }
 }
 
-TEST(HudOnScreen, JoystickWalksAndOnlyButtonsKeepATapFromTheHotel) {
-    Driver driver;
-    WaitForHotel(driver);
+TEST_F(HudOnScreen, JoystickWalksAndOnlyButtonsKeepATapFromTheHotel) {
+    Start();
     const Vec2 stick = Sight::FindByClass("KeyStick").at(0)->Get<KeyStick>()->RestPoint();
     EXPECT_FALSE(EventSystem::IsOver(stick, Layer::UI));
     EXPECT_TRUE(EventSystem::IsOver(Sight::CentreOf(*Sight::FindControl("BTN_Interaction")), Layer::UI));
 
     const Vec3 start = PlayerUnit::Current()->GetObject().Position();
-    driver.Down(0, stick);
-    driver.Step();
-    driver.Move(0, stick + Vec2(0, 100));
-    driver.Wait(1);
+    driver->Down(0, stick);
+    driver->Step();
+    driver->Move(0, stick + Vec2(0, 100));
+    driver->Wait(1);
     EXPECT_GT(PlayerUnit::Current()->GetObject().Position().z - start.z, 2);
 }
 
-TEST(HudOnScreen, NoticesLetTapsThroughAndHideThemselvesEveryTime) {
-    Driver driver;
-    WaitForHotel(driver);
+TEST_F(HudOnScreen, NoticesLetTapsThroughAndHideThemselvesEveryTime) {
+    Start();
     for (int showing = 0; showing < 2; ++showing) {
         Main::Instance()->ShowMiniNoticePopup(EMiniNotice::RestroomCellCharged);
         Main::Instance()->ShowCompleteNoticePopup(ECompleteNotice::VendingMachineCanExpand);
-        driver.Wait(1);
+        driver->Wait(1);
         const auto isTitle = [](const Sight::Shown& text) { return text.name == "TMP_Title"; };
         ASSERT_EQ(std::ranges::count_if(Sight::Texts(), isTitle), 2);
         for (const auto& text : Sight::Texts()) {
@@ -96,34 +96,32 @@ TEST(HudOnScreen, NoticesLetTapsThroughAndHideThemselvesEveryTime) {
             EXPECT_TRUE(text.object->Get<Label>()->Fits()) << text.text;
             EXPECT_FALSE(EventSystem::IsOver(Sight::CentreOf(*text.object), Layer::UI)) << text.text;
         }
-        driver.Wait(2);
+        driver->Wait(2);
         EXPECT_EQ(std::ranges::count_if(Sight::Texts(), isTitle), 0);
     }
 }
 
-TEST(HudOnScreen, BannerReturnsForAStepThatArrivesWhileTheLastIsTickedOff) {
-    Driver driver;
-    WaitForHotel(driver);
+TEST_F(HudOnScreen, BannerReturnsForAStepThatArrivesWhileTheLastIsTickedOff) {
+    Start();
     const auto tutorial = Main::Instance()->TutorialManager();
     tutorial->SetFirstTutorialState(EFirstTutorialType::WaitCleaning);
-    driver.Wait(0.5);
+    driver->Wait(0.5);
     EXPECT_TRUE(Sight::HasText("Tap the front desk"));
     tutorial->SetFirstTutorialState(EFirstTutorialType::CleanGuestRoom);
-    driver.Wait(3);
+    driver->Wait(3);
     EXPECT_TRUE(Sight::HasText("Clean the room"));
 
     tutorial->SetFirstTutorialState(EFirstTutorialType::Done);
-    driver.Wait(3);
+    driver->Wait(3);
     EXPECT_FALSE(Sight::HasText("Clean the room"));
 }
 
-TEST(HudOnScreen, GuideGivesWayToAnOrdinaryPopup) {
-    Driver driver;
-    WaitForHotel(driver);
+TEST_F(HudOnScreen, GuideGivesWayToAnOrdinaryPopup) {
+    Start();
     const auto isShownInFocus = [&] {
         for (int frame = 0; frame < 40; ++frame) {
             PopupManager::GetPopup<PopupGuideInteraction>()->Follow(EGuideMessage::DefaultInteractableObject, {});
-            driver.Step();
+            driver->Step();
         }
         return Sight::HasText("Tap to interact");
     };

@@ -20,13 +20,6 @@ namespace {
 
 constexpr int LAST_HOUR = 21;
 
-Ref<Object> Touchable(std::initializer_list<std::string_view> names) {
-    for (const Ref<Object>& object : Sight::FindByClass("InteractableTouchable")) {
-        if (std::ranges::count(names, object->Name()) > 0) return object;
-    }
-    return {};
-}
-
 Ref<Object> Counter() { return TheHotel().InteractableCounter()->GetObject(); }
 
 /// A player who breaks off what they were doing.
@@ -43,7 +36,7 @@ protected:
         Use(*driver, Await(*driver, "the card or the cash", Reception::HeldOut));
     }
 
-    void AwaitClosingTime() { ASSERT_TRUE(driver->WaitUntil(60, IsClosingTime)); }
+    void AwaitClosingTime() { Expect(*driver, "closing time", 60, IsClosingTime); }
 
     /// The next day must be as playable as any other.
     void EndTheDayAndCheckSomebodyIn() {
@@ -84,18 +77,18 @@ TEST_F(Interruptions, SteppingOutsideDuringAStayInTheFirstRoomBreaksNothing) {
     WalkTo(*driver, Content::FloorPlan::ENTRANCE - FORWARD * 4.0F);
     const Ref<Room> room = GuestRooms().front();
     ASSERT_EQ(room->State(), ERoomState::Occupied);
-    ASSERT_TRUE(driver->WaitUntil(40, [&] { return room->State() == ERoomState::Dirty; }));
+    Expect(*driver, "the guest to leave the room dirty", 40, [&] { return room->State() == ERoomState::Dirty; });
 
     WalkTo(*driver, Counter());
     EXPECT_TRUE(Housekeeping(*driver, tally).CleanRooms());
-    EXPECT_TRUE(driver->WaitUntil(30, [&] { return Reception(*driver, tally).Serve(); }));
+    Expect(*driver, "the next guest to be served", 30, [&] { return Reception(*driver, tally).Serve(); });
 }
 
 TEST_F(Interruptions, TheDayEndsWithAPaymentQuittedAndAStackInHand) {
     StartFrom({.hour = LAST_HOUR});
     OpenThePayment();
     Press("BTN_Quit");
-    Use(*driver, Touchable({"PaperShelf"}));
+    Use(*driver, FindNamed("InteractableTouchable", {"PaperShelf"}));
     AwaitClosingTime();
     ASSERT_TRUE(PlayerUnit::IsCurrentCarrying());
     EndTheDayAndCheckSomebodyIn();

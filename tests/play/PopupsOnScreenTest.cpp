@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 
 #include "content/screens/Kit.h"
@@ -8,9 +6,10 @@
 #include "platform/system/Screen.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/ScrollView.h"
+#include "play/PlayTest.h"
+#include "play/support/OnScreen.h"
 #include "state/facades/Facade_GameProgress.h"
 #include "state/facades/Facade_Inventory.h"
-#include "support/OnScreen.h"
 #include "support/SavedGame.h"
 
 namespace Orvanstead::Drive {
@@ -20,14 +19,20 @@ using Testing::OnScreen;
 
 constexpr std::pair<int, int> SHAPES[] = {{720, 1280}, {768, 1024}, {800, 800}, {2340, 1080}, {1280, 720}};
 
-/// Rooms at each level, dirty and for sale, with the longest prices.
-void SaveHotel(int minute) {
-    Testing::WriteSave(Testing::PROGRESS_FILE,
-                       "{level:3,room_max:105,first_tutorial:-1,game_day:128,game_minute:" + std::to_string(minute) +
-                           ",day_income:{128:98765.5},room_state:{101:0,102:1,103:0,104:0,105:0},"
-                           "room_level:{101:1,102:2,103:3},room_price:{101:10,102:40,103:80}}");
-    Testing::WriteSave(Testing::INVENTORY_FILE, "{money:95,energy:3}");
-}
+/// Rooms at each level, dirty and for sale, with the longest prices and income.
+class PopupsOnScreen : public PlayTest {
+protected:
+    void StartAt(int hour) {
+        PreparedHotel{
+            .rooms = 5, .machines = 0, .hasRestroom = false, .day = 128, .hour = hour, .money = 95, .energy = 3}
+            .Write();
+        Testing::OverrideSave(Testing::PROGRESS_FILE,
+                              "room_state:{101:0,102:1,103:0,104:0,105:0},"
+                              "room_price:{101:10,102:40,103:80,104:15,105:40},"
+                              "day_income:{128:98765.5}");
+        Start();
+    }
+};
 
 void InEveryShape(Driver& driver, const std::function<void()>& check) {
     driver.Wait(0.5);
@@ -68,64 +73,52 @@ void ExpectFiguresInView() {
     }
 }
 
-Ref<Object> FindNamed(std::string_view className, std::initializer_list<std::string_view> names) {
-    for (const auto& object : Sight::FindByClass(className)) {
-        if (std::ranges::count(names, object->Name()) > 0) return object;
-    }
-    return {};
-}
+TEST_F(PopupsOnScreen, CashierFitsEveryShapeAndLeavesTheMonitorsFiguresInView) {
+    StartAt(10);
+    Use(*driver, Sight::FindByClass("InteractableTeleportable").at(0));
+    driver->WaitForText(60, "Stay");
+    InEveryShape(*driver, [] { ExpectUsable("PopupBehaviour_CashierCounter"); });
 
-TEST(PopupsOnScreen, CashierFitsEveryShapeAndLeavesTheMonitorsFiguresInView) {
-    SaveHotel(600);
-    Driver driver;
-    Testing::WaitForHotel(driver);
-    Use(driver, Sight::FindByClass("InteractableTeleportable").at(0));
-    driver.WaitForText(60, "Stay");
-    InEveryShape(driver, [] { ExpectUsable("PopupBehaviour_CashierCounter"); });
-
-    driver.Press("BTN_Self", "103");
-    driver.Wait(3);
-    Use(driver, FindNamed("InteractableBase", {"Card", "Money"}));
-    InEveryShape(driver, [] {
+    driver->Press("BTN_Self", "103");
+    driver->Wait(3);
+    Use(*driver, FindNamed("InteractableBase", {"Card", "Money"}));
+    InEveryShape(*driver, [] {
         ExpectUsable("PopupBehaviour_CashierCounter");
         ExpectFiguresInView();
     });
 }
 
-TEST(PopupsOnScreen, ShopPriceAndSummaryFitEveryShapeAndTakeEffect) {
-    SaveHotel(1320);
-    Driver driver;
-    Testing::WaitForHotel(driver);
-    driver.Press("BTN_Shop");
+TEST_F(PopupsOnScreen, ShopPriceAndSummaryFitEveryShapeAndTakeEffect) {
+    StartAt(22);
+    driver->Press("BTN_Shop");
     for (const char* tab : {"_btnLeftFacility", "_btnLeftRoom"}) {
-        driver.Wait(0.5);
-        driver.Press(tab);
-        InEveryShape(driver, [] { ExpectUsable("PopupBehaviour_HotelShop"); });
+        driver->Wait(0.5);
+        driver->Press(tab);
+        InEveryShape(*driver, [] { ExpectUsable("PopupBehaviour_HotelShop"); });
     }
     // The last card, which has to be scrolled to.
-    driver.Press("BTN_Purchase", "$90.00");
-    driver.Wait(6);
+    driver->Press("BTN_Purchase", "$90.00");
+    driver->Wait(6);
     EXPECT_EQ(Facade_GameProgress::GetRoomState(106), ERoomState::Clean);
     EXPECT_FLOAT_EQ(Facade_Inventory::Money(), 5);
 
-    Use(driver, FindNamed("InteractableTouchable", {"Expandable"}));
-    InEveryShape(driver, [] { ExpectUsable("PopupBehaviour_ExpandRoom"); });
-    driver.Press("_btnClose");
-    driver.Wait(1);
+    Use(*driver, FindNamed("InteractableTouchable", {"Expandable"}));
+    InEveryShape(*driver, [] { ExpectUsable("PopupBehaviour_ExpandRoom"); });
+    driver->Press("_btnClose");
+    driver->Wait(1);
 
-    Use(driver, FindNamed("InteractableTouchable", {"PriceTag"}));
-    InEveryShape(driver, [] { ExpectUsable("PopupBehaviour_UpgradeRoomPrice"); });
-    driver.Press("BTN_PricePlus");
-    driver.Press("BTN_SetPrice");
-    driver.Wait(2);
+    Use(*driver, FindNamed("InteractableTouchable", {"PriceTag"}));
+    InEveryShape(*driver, [] { ExpectUsable("PopupBehaviour_UpgradeRoomPrice"); });
+    driver->Press("BTN_PricePlus");
+    driver->Press("BTN_SetPrice");
+    driver->Wait(2);
     EXPECT_FLOAT_EQ(Facade_GameProgress::GetRoomPrice(101), 10.5F);
 
-    driver.Press("BTN_EndDay");
-    driver.Wait(4);
-    InEveryShape(driver, [] { ExpectUsable("PopupBehaviour_DaySummary"); });
-    driver.Press("BTN_Confirm");
-    driver.WaitForText(10, "Day 129");
-    EXPECT_EQ(driver.ReadStats().errors, 0);
+    driver->Press("BTN_EndDay");
+    driver->Wait(4);
+    InEveryShape(*driver, [] { ExpectUsable("PopupBehaviour_DaySummary"); });
+    driver->Press("BTN_Confirm");
+    driver->WaitForText(10, "Day 129");
 }
 
 }

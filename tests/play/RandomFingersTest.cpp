@@ -7,23 +7,9 @@
 #include "player/interaction/InteractableTeleportable.h"
 #include "state/Main.h"
 #include "state/facades/Facade_GameProgress.h"
-#include "state/settings/GlobalGameSettings.h"
 
 namespace Orvanstead::Drive {
 namespace {
-
-/// What the hotel as it stands has cost.
-float Worth() {
-    using Progress = Facade_GameProgress;
-    constexpr float UPGRADES[] = {0, 50, 150};
-    constexpr float MACHINES[] = {0, 100, 300};
-    float worth = MACHINES[Progress::MaxVendingMachineID()] + 50.F * static_cast<float>(Progress::MaxRestroomID());
-    for (int id = GlobalGameSettings::FIRST_ROOM_ID; id <= Progress::MaxRoomID(); ++id) {
-        if (Progress::GetRoomState(id) == ERoomState::Locked) continue;
-        worth += GlobalGameSettings::GetRoomExpandPrice(id) + UPGRADES[Progress::GetRoomLevel(id) - 1];
-    }
-    return worth;
-}
 
 bool IsDeskConsistent() {
     if (!Main::Instance() || !TheHotel().IsInitialized()) return false;
@@ -34,11 +20,12 @@ bool IsDeskConsistent() {
 /// Run with --gtest_random_seed=N to try other fingers.
 class Abuse : public PlayTest {
 protected:
-    void PlayADayAndAnother() try {
-        Start({.seed = seed});
+    /// From a new game, or from the hotel given.
+    void PlayADayAndAnother(const std::optional<PreparedHotel>& hotel = {}) try {
+        hotel ? StartFrom(*hotel, {.seed = seed}) : Start({.seed = seed});
         RandomFingers fingers(*driver, seed);
         const int day = Facade_GameProgress::GameDay();
-        const float worthBefore = Worth();
+        const float worthBefore = HotelWorth();
         while (Facade_GameProgress::GameDay() == day) {
             for (int bout = 0; bout < 4; ++bout) {
                 fingers.PlayFor(BOUT_SECONDS);
@@ -50,7 +37,7 @@ protected:
             TakeOver(fingers);
         }
         const float spent = -Facade_GameProgress::GetDaySpending(day) - Facade_GameProgress::GetDaySpending(day + 1);
-        EXPECT_NEAR(spent, Worth() - worthBefore, 0.01) << "each purchase is paid for once";
+        EXPECT_NEAR(spent, HotelWorth() - worthBefore, 0.01) << "each purchase is paid for once";
         EXPECT_GT(Autoplayer(*driver).Play(1).checkins, 0);
     } catch (const Failure& failure) {
         std::string buttons;
@@ -80,8 +67,7 @@ protected:
 TEST_F(Abuse, RandomFingersCannotLockANewGame) { PlayADayAndAnother(); }
 
 TEST_F(Abuse, RandomFingersCannotLockAGrownHotel) {
-    PreparedHotel{.rooms = 7, .lobbyTrash = 4, .money = 1500, .energy = 60}.Write();
-    PlayADayAndAnother();
+    PlayADayAndAnother(PreparedHotel{.rooms = 7, .lobbyTrash = 4, .money = 1500, .energy = 60});
 }
 
 }

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "content/scenes/LobbyPlan.h"
 #include "content/templates/rooms/RoomMess.h"
 #include "content/templates/rooms/Sightlines.h"
@@ -12,29 +10,27 @@
 #include "platform/animation/Animator.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/Physics.h"
+#include "play/PlayTest.h"
 #include "player/interaction/InteractableTouchable.h"
 #include "state/Main.h"
-#include "support/SavedGame.h"
 
 namespace Orvanstead::Content {
 namespace {
 
 using namespace LobbyPlan;
 
-/// Each level on either side of the corridor, all dirty, and then a locked pair.
-constexpr std::string_view SIX_ROOMS =
-    "{level:30,game_day:9,room_max:106,"
-    "room_level:{101:1,102:1,103:2,104:2,105:3,106:3},"
-    "room_state:{101:1,102:1,103:1,104:1,105:1,106:1}}";
 constexpr int FIRST_LOCKED_ROOM = 107;
 
-class RoomRowTest : public testing::Test {
+/// Each level on either side of the corridor, all dirty, and then a locked pair.
+class RoomRowTest : public Drive::PlayTest {
 protected:
     void SetUp() override {
-        Testing::WriteSave(Testing::PROGRESS_FILE, SIX_ROOMS);
-        driver.emplace();
-        ASSERT_TRUE(driver->WaitUntil(10, [] { return Main::Instance() && Main::Instance()->IsInitialized(); }));
-        driver->Wait(4);
+        StartFrom({.rooms = 6,
+                   .spareLevels = 27,
+                   .roomState = ERoomState::Dirty,
+                   .machines = 0,
+                   .hasRestroom = false,
+                   .day = 9});
         Drive::WalkTo(*driver, FIRST_CELL);
     }
 
@@ -48,8 +44,6 @@ protected:
                 << point->Path() << " at x = " << point->Position().x << ", z = " << point->Position().z;
         }
     }
-
-    std::optional<Drive::Driver> driver;
 };
 
 TEST_F(RoomRowTest, EveryPointOfEveryLevelAndOfTheElevatorHasARoute) {

@@ -28,7 +28,7 @@ class ShopRefusals : public PlayTest {
 protected:
     void ExpectRefusal(std::string_view tab, std::string_view cardLabel, std::string_view toast) {
         SCOPED_TRACE(cardLabel);
-        ASSERT_TRUE(driver->WaitUntil(10, [toast] { return !Sight::HasText(toast); }));
+        Expect(*driver, Format("the last \"{0}\" to fade", toast), 10, [toast] { return !Sight::HasText(toast); });
         const std::string before = Possessions();
         if (!Shop()) driver->Press("BTN_Shop");
         PressWhenReady(*driver, Await(*driver, "the shop", Shop), tab);

@@ -22,19 +22,6 @@ constexpr int TUTORIAL_STEPS = 12;
 /// Money is a `float`, and a day adds to it hundreds of times.
 constexpr float ROUNDING = 0.05F;
 
-/// What the shop asks for all that the hotel has, apart from its first room.
-float HotelWorth() {
-    constexpr float UPGRADES[] = {0, 50, 150};
-    constexpr float MACHINES[] = {0, 100, 300};
-    float worth = MACHINES[Progress::MaxVendingMachineID()] + (Progress::MaxRestroomID() > 0 ? 50 : 0);
-    for (int id = Settings::FIRST_ROOM_ID; id <= Progress::MaxRoomID(); ++id) {
-        if (Progress::GetRoomState(id) == ERoomState::Locked) continue;
-        worth += UPGRADES[Progress::GetRoomLevel(id) - 1];
-        if (id != Settings::FIRST_ROOM_ID) worth += Settings::GetRoomExpandPrice(id);
-    }
-    return worth;
-}
-
 /// Leaves nothing for the next morning to lay out by chance: no mess, no tip and no trash.
 void TidyUp(Driver& driver) {
     Tally tally;

@@ -95,8 +95,9 @@ int CheatRegistry::RegisterCheckBox(const Group& group, const std::string& name,
                                     const CheatToggle& onCheatExecute, bool isFirstCall) {
     const auto context = NewContext<CheatCheckboxContext>(E_CheatType::CheckBox, name, description);
     context->OnToggle = Remembering(*this, group.name, name, onCheatExecute);
-    if (isFirstCall && onCheatExecute) {
-        if (const auto saved = CheatMetaData::ParseBool(GetStatus(group.name, name))) onCheatExecute(*saved);
+    if (isFirstCall) {
+        const auto saved = CheatMetaData::ParseBool(GetStatus(group.name, name));
+        if (saved && onCheatExecute) onCheatExecute(*saved);
     }
     return Register(group.name, context);
 }
@@ -113,8 +114,9 @@ int CheatRegistry::RegisterSlider(const Group& group, const std::string& name, c
                                   const CheatValue& onCheatExecute, bool isFirstCall) {
     const auto context = NewContext<CheatSliderContext>(E_CheatType::Slider, name, description);
     context->OnClick = Remembering(*this, group.name, name, onCheatExecute);
-    if (isFirstCall && onCheatExecute) {
-        if (const auto saved = Parse<float>(GetStatus(group.name, name))) onCheatExecute(*saved);
+    if (isFirstCall) {
+        const auto saved = Parse<float>(GetStatus(group.name, name));
+        if (saved && onCheatExecute) onCheatExecute(*saved);
     }
     return Register(group.name, context);
 }

@@ -64,6 +64,29 @@ TEST_F(Drawing, SolidThingsHideAndGlassBlendsInDepthOrderWhereTheCameraSaysTheyA
     EXPECT_LT(Distance(ray.direction, Normalized(Vec3(0, 1, 3))), 1e-4F);
 }
 
+TEST_F(Drawing, TheSkyFadesToTheHorizonWhoseColourFillsAllBelowIt) {
+    Lighting lighting;
+    lighting.zenith = BLUE;
+    lighting.horizon = RED;
+    Graphics::SetLighting(lighting);
+    const auto seenAtElevation = [&](float degrees) {
+        const float radians = glm::radians(degrees);
+        return SeenAt(Vec3(0, std::sin(radians), std::cos(radians)) * 50.0F);
+    };
+
+    camera.GetObject().SetEulerAngles({-5, 0, 0});
+    EXPECT_THAT(seenAtElevation(-5), Is(RED));
+    EXPECT_THAT(seenAtElevation(0.5F), Is(RED));
+    const Color high = seenAtElevation(25).ToColor();
+    EXPECT_GT(high.b, 0.5F);
+    EXPECT_GT(high.r, 0.1F) << "a smooth fade, not a hard line";
+
+    // Looking down, no sky is drawn, and what shows is still the horizon's colour.
+    camera.GetObject().SetEulerAngles({60, 0, 0});
+    EXPECT_THAT(seenAtElevation(-45), Is(RED));
+    Graphics::SetLighting({});
+}
+
 TEST_F(Drawing, WhatCannotBeSeenIsNeitherBuiltNorPosedNorDrawn) {
     int builds = 0, poses = 0;
     bool isOpen = false;

@@ -23,13 +23,21 @@ const std::vector<Ref<Room>>& GuestRooms() { return TheHotel().RoomManager()->Ro
 
 bool IsClosingTime() { return Facade_GameProgress::GameMinute() >= GlobalGameSettings::HotelCloseHour * 60; }
 
+void Expect(Driver& driver, std::string_view what, double limitSeconds, const std::function<bool()>& isMet) {
+    if (!driver.WaitUntil(limitSeconds, isMet)) throw Failure(Format("waited in vain for {0}", what));
+}
+
 void Expect(Driver& driver, std::string_view what, const std::function<bool()>& isMet) {
-    if (!driver.WaitUntil(PATIENCE_SECONDS, isMet)) throw Failure(Format("waited in vain for {0}", what));
+    Expect(driver, what, PATIENCE_SECONDS, isMet);
+}
+
+Object& Await(Driver& driver, std::string_view what, double limitSeconds, const std::function<Ref<Object>()>& find) {
+    Expect(driver, what, limitSeconds, [&] { return static_cast<bool>(find()); });
+    return *find();
 }
 
 Object& Await(Driver& driver, std::string_view what, const std::function<Ref<Object>()>& find) {
-    Expect(driver, what, [&] { return static_cast<bool>(find()); });
-    return *find();
+    return Await(driver, what, PATIENCE_SECONDS, find);
 }
 
 void PressWhenReady(Driver& driver, const Ref<Object>& button) {

@@ -21,9 +21,12 @@ Main& TheHotel();
 const std::vector<Ref<Room>>& GuestRooms();
 bool IsClosingTime();
 
-/// Waits a few seconds for what must follow from the last step, and fails with `what` if it does not.
+/// Waits for what must follow from the last step, and fails with `what` if it has not come within the limit.
+void Expect(Driver& driver, std::string_view what, double limitSeconds, const std::function<bool()>& isMet);
+/// The same with a few seconds' patience.
 void Expect(Driver& driver, std::string_view what, const std::function<bool()>& isMet);
 /// The same for an object that must appear.
+Object& Await(Driver& driver, std::string_view what, double limitSeconds, const std::function<Ref<Object>()>& find);
 Object& Await(Driver& driver, std::string_view what, const std::function<Ref<Object>()>& find);
 
 /// Presses a button once it is shown, at rest and willing.

@@ -47,6 +47,7 @@ private:
     Mat4 _toClip{1};
     View _view;
     Frustum _frustum{_view};
+    int _skyCorners = 0;
     size_t _unflushedIndices = 0;
     bool _isSoftware = false;
     bool _needsResolve = false;

@@ -1,20 +1,11 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include "drive/Driver.h"
+#include "drive/Sight.h"
 #include "platform/ui/RectTransform.h"
-#include "state/Main.h"
 
 namespace Testing {
 
 using Orvanstead::Drive::Sight::Shown;
-
-inline void WaitForHotel(Orvanstead::Drive::Driver& driver) {
-    using Orvanstead::Main;
-    ASSERT_TRUE(driver.WaitUntil(10, [] { return Main::Instance() && Main::Instance()->IsInitialized(); }));
-    driver.Wait(4);
-}
 
 inline Platform::Rect OnScreen(const Platform::Object& object) {
     using namespace Platform;
