@@ -7,12 +7,26 @@
 #include "platform/core/Log.h"
 #include "platform/scene/World.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Platform::Scenes {
 namespace {
 
 std::vector<Template<>> registered;
 std::optional<Template<>> requested;
 std::string activeName;
+
+/// The heap is told to keep what is freed (a software renderer frees and takes back megabytes each frame), so the
+/// pages that it holds only grow: each new high of the heap stays with the process for good, and the days' reloads,
+/// where one scene's objects and the next's are briefly both alive, reach new highs now and then. Once a scene stands,
+/// at the moment that the player is waiting anyway, what is free is handed back.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 auto Named(std::string_view name) {
     return std::find_if(registered.begin(), registered.end(), [&](auto& scene) { return scene.Name() == name; });
@@ -54,6 +68,8 @@ void LoadRequested() {
     activeName = scene.Name();
     Log::Guard([&] { scene.Instantiate(); });
     Log::Guard([] { OnLoaded()(); });
+    // A scene that only leads to another frees nothing that the next would not take straight back.
+    if (!requested) ReturnFreedMemory();
 }
 
 }
