@@ -45,9 +45,9 @@ constexpr int FIRST_MEASURED_DAY = 3;
 constexpr int LAST_MEASURED_DAY = 30;
 /// Enough for what the first day fills (pools, caches, the driver's programs) to be full by the first measured morning.
 constexpr int DAYS_BEFORE_MEASURING = 2;
-/// Five seconds of the game, which keeps the drawn run to some minutes. What is on screen for longer is always drawn,
+/// Ten seconds of the game, which keeps the drawn run to a few minutes. What is on screen for longer is always drawn,
 /// and what is shorter (a notice, a coin's flight) is drawn on some of the times that it comes.
-constexpr int DRAWN_EVERY = 300;
+constexpr int DRAWN_EVERY = 600;
 
 /// Drawing every frame of 27 days would take hours on a software renderer, and drawing changes nothing in the game, so
 /// most frames are played without it. What drawing allocates is made for what is seen rather than for each frame:
@@ -59,7 +59,10 @@ constexpr int DRAWN_EVERY = 300;
 void DrawNowAndThen(Driver& driver, Tracked& listener) {
     Graphics::SetSkipsFrames(false);
     driver.BeforeFrame.Add(&listener, [frame = 0]() mutable {
-        const bool isTurningDay = ShownPopup<PopupBehaviour_DaySummary>() || SimpleLoading::IsVisibleFullOfScreen();
+        // The summary is sought only once the hotel has closed, since only then can the day be ended: a search of
+        // the whole scene on every frame would take longer than the game itself.
+        const bool isTurningDay =
+            SimpleLoading::IsVisibleFullOfScreen() || (IsClosingTime() && ShownPopup<PopupBehaviour_DaySummary>());
         Graphics::SetSkipsFrames(!isTurningDay && ++frame % DRAWN_EVERY != 0);
     });
 }
