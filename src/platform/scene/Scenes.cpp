@@ -18,10 +18,9 @@ std::vector<Template<>> registered;
 std::optional<Template<>> requested;
 std::string activeName;
 
-/// The heap is told to keep what is freed (a software renderer frees and takes back megabytes each frame), so the
-/// pages that it holds only grow: each new high of the heap stays with the process for good, and the days' reloads,
-/// where one scene's objects and the next's are briefly both alive, reach new highs now and then. Once a scene stands,
-/// at the moment that the player is waiting anyway, what is free is handed back.
+/// The heap is told to keep what is freed (a software renderer frees and takes back megabytes each frame), so it seldom
+/// gives pages back: what it reached at its busiest stays with the process, however little of it is in use afterwards.
+/// Once a scene stands, at a moment when the player is waiting anyway, what is free is handed back.
 void ReturnFreedMemory() {
 #ifdef __GLIBC__
     malloc_trim(0);
