@@ -1,6 +1,5 @@
 #include "bench/BusyHotel.h"
 
-#include "drive/PreparedHotel.h"
 #include "platform/core/Time.h"
 #include "platform/render/Graphics.h"
 #include "state/facades/Facade_GameProgress.h"
@@ -12,14 +11,16 @@ namespace {
 constexpr double MORNING_SECONDS = 150;
 constexpr float SAVINGS = 5000;
 
-Game::Options Prepare(int rooms, Game::Mode mode) {
-    Drive::PreparedHotel{.rooms = rooms, .spareLevels = 1, .money = SAVINGS}.Write();
+Game::Options Prepare(int rooms, Game::Mode mode, int day) {
+    Drive::PreparedHotel{.rooms = rooms, .spareLevels = 1, .day = day, .money = SAVINGS}.Write();
     return {.mode = mode};
 }
 
 }
 
-BusyHotel::BusyHotel(int rooms, Game::Mode mode) : _driver(Prepare(rooms, mode)) { PlayFor(MORNING_SECONDS); }
+BusyHotel::BusyHotel(int rooms, Game::Mode mode, int day) : _driver(Prepare(rooms, mode, day)) {
+    PlayFor(MORNING_SECONDS);
+}
 
 void BusyHotel::PlayFor(double seconds) {
     for (const double end = Time::Now() + seconds; Time::Now() < end;) _player.PlayOneTurn();
@@ -27,6 +28,11 @@ void BusyHotel::PlayFor(double seconds) {
 
 void BusyHotel::PlayUntilClosingTime() {
     while (Facade_GameProgress::GameMinute() < GlobalGameSettings::HotelCloseHour * 60) _player.PlayOneTurn();
+}
+
+void BusyHotel::PlayUntilDay(int day) {
+    while (Facade_GameProgress::GameDay() < day) _player.PlayOneTurn();
+    Drive::Autoplayer::AwaitHotel(_driver);
 }
 
 void BusyHotel::WarmUpRenderer() {

@@ -4,6 +4,7 @@
 
 #include "bench/Measurement.h"
 #include "drive/Driver.h"
+#include "drive/PreparedHotel.h"
 #include "drive/autoplay/Autoplayer.h"
 
 namespace Orvanstead::Bench {
@@ -14,11 +15,14 @@ inline constexpr double WARM_UP_SECONDS = 2;
 /// A hotel in full play: it opens with rooms of every level and all amenities, and is played through the morning.
 class BusyHotel {
 public:
-    BusyHotel(int rooms, Game::Mode mode);
+    /// It opens on `day`, as a prepared hotel does unless told otherwise.
+    BusyHotel(int rooms, Game::Mode mode, int day = Drive::PreparedHotel{}.day);
 
     Drive::Driver& Driver() { return _driver; }
     void PlayFor(double seconds);
     void PlayUntilClosingTime();
+    /// Through the days in between, until the hotel has opened on that day.
+    void PlayUntilDay(int day);
     /// From here on every frame is drawn to the last pixel.
     void WarmUpRenderer();
 

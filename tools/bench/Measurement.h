@@ -14,6 +14,16 @@ struct Cost {
     Cost operator-(Cost other) const { return {wall - other.wall, processor - other.processor}; }
 };
 
+/// Of this process, in megabytes.
+struct Footprint {
+    /// What the system holds for it: the heap, the driver's buffers, the program's own pages.
+    double resident = 0;
+    /// The part of the heap that is allocated and not yet freed.
+    double heap = 0;
+
+    static Footprint Now();
+};
+
 /// What one run of a benchmark found. Plain bytes, since it is handed from one process to another.
 struct Measurement {
     int frames = 0;
@@ -23,6 +33,9 @@ struct Measurement {
     int draws = 0;
     int triangles = 0;
     double peakMegabytes = 0;
+    /// At the start and the end of a benchmark of growth.
+    Footprint before;
+    Footprint after;
 
     void AddFrame(Cost cost);
     Cost Mean() const { return {total.wall / frames, total.processor / frames}; }

@@ -18,6 +18,7 @@
 #include "platform/FrameLoop.h"
 #include "platform/core/Format.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/system/Window.h"
@@ -40,6 +41,31 @@ constexpr double AFTERMATH_SECONDS = 4;
 /// A step aside, so that the first guest does not hide the others.
 constexpr Vec3 BEHIND_THE_DESK = Content::FloorPlan::DESK + Vec3(1, 0, 1.4F);
 constexpr Vec3 CORRIDOR_MOUTH{1, 0, 0};
+constexpr int FIRST_MEASURED_DAY = 3;
+constexpr int LAST_MEASURED_DAY = 30;
+/// Enough for what the first day fills (pools, caches, the driver's programs) to be full by the first measured morning.
+constexpr int DAYS_BEFORE_MEASURING = 2;
+/// Ten seconds of the game, which keeps the drawn run to a few minutes. What is on screen for longer is always drawn,
+/// and what is shorter (a notice, a coin's flight) is drawn on some of the times that it comes.
+constexpr int DRAWN_EVERY = 600;
+
+/// Drawing every frame of 27 days would take hours on a software renderer, and drawing changes nothing in the game, so
+/// most frames are played without it. What drawing allocates is made for what is seen rather than for each frame:
+/// meshes and poses for what is in view, glyphs for each new text, textures and targets for each screen, and all of it
+/// anew for each day's scene. So one frame in `DRAWN_EVERY` is drawn, which over 27 days sees each kind of guest,
+/// popup, notice and text many times, and so is every frame from the day's summary until the next morning's cover
+/// starts to lift, where the old scene's drawing is let go and the new one's is made. What would leak with each drawn
+/// frame rather than with what is seen shows here much smaller than it is.
+void DrawNowAndThen(Driver& driver, Tracked& listener) {
+    Graphics::SetSkipsFrames(false);
+    driver.BeforeFrame.Add(&listener, [frame = 0]() mutable {
+        // The summary is sought only once the hotel has closed, since only then can the day be ended: a search of
+        // the whole scene on every frame would take longer than the game itself.
+        const bool isTurningDay =
+            SimpleLoading::IsVisibleFullOfScreen() || (IsClosingTime() && ShownPopup<PopupBehaviour_DaySummary>());
+        Graphics::SetSkipsFrames(!isTurningDay && ++frame % DRAWN_EVERY != 0);
+    });
+}
 
 Measurement DrawFrames(BusyHotel& hotel) {
     hotel.WarmUpRenderer();
@@ -145,6 +171,19 @@ Measurement NewDay() {
     const auto isGone = [&] { return !yesterday; };
     const auto isBuilt = [&] { return isGone() && !SimpleLoading::IsVisibleFullOfScreen(); };
     return hotel.Measure([&] { Expect(driver, "the next day", isBuilt); }, isGone);
+}
+
+Measurement RememberDays(Game::Mode mode) {
+    BusyHotel hotel(USUAL_ROOMS, mode, FIRST_MEASURED_DAY - DAYS_BEFORE_MEASURING);
+    Tracked listener;
+    if (mode != Game::Mode::Headless) DrawNowAndThen(hotel.Driver(), listener);
+    hotel.PlayUntilDay(FIRST_MEASURED_DAY);
+
+    const Footprint before = Footprint::Now();
+    Measurement result = hotel.Measure([&] { hotel.PlayUntilDay(LAST_MEASURED_DAY); });
+    result.before = before;
+    result.after = Footprint::Now();
+    return result;
 }
 
 }

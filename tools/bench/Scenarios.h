@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Game.h"
 #include "bench/Measurement.h"
 
 /// What the benchmarks time. Each starts a game or opens a window, so a process can run only one.
@@ -21,5 +22,9 @@ Measurement DrawShop();
 Measurement BuyRoom();
 /// The drawn frames in which a hotel of 20 rooms is torn down and built again, until the cover starts to lift.
 Measurement NewDay();
+
+/// The footprint of a hotel of 20 rooms that buys nothing, on the morning of day 3 and on that of day 30. Drawn, one
+/// frame in a few is drawn and every frame of the turn of each day.
+Measurement RememberDays(Game::Mode mode);
 
 }

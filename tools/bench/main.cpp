@@ -11,6 +11,7 @@ namespace {
 using namespace Orvanstead::Bench;
 
 constexpr double MILLISECONDS = 1000;
+constexpr double PERCENT = 100;
 
 /// Which figure of a measurement is a benchmark's time.
 enum class Figure { MeanFrame, WorstFrame, AllFrames };
@@ -34,6 +35,8 @@ constexpr Row ROWS[] = {
     {"Draw/shop", DrawShop, Figure::MeanFrame, Scale::AgainstYardstick},
     {"BuyRoom", BuyRoom, Figure::WorstFrame},
     {"NewDay", NewDay, Figure::AllFrames},
+    {"Memory/days/headless", [] { return RememberDays(Orvanstead::Game::Mode::Headless); }, Figure::AllFrames},
+    {"Memory/days/drawn", [] { return RememberDays(Orvanstead::Game::Mode::Offscreen); }, Figure::AllFrames},
 };
 
 double yardstick = 0;
@@ -52,6 +55,15 @@ void Report(benchmark::State& state, const Row& row, const Measurement& result) 
     state.counters["worst_ms"] = result.worst.wall * MILLISECONDS;
     state.counters["peak_MB"] = result.peakMegabytes;
 
+    // Only a benchmark of growth takes the footprint.
+    if (result.before.resident > 0) {
+        state.counters["day3_MB"] = result.before.resident;
+        state.counters["day30_MB"] = result.after.resident;
+        state.counters["growth_pct"] = (result.after.resident / result.before.resident - 1) * PERCENT;
+        state.counters["heap3_MB"] = result.before.heap;
+        state.counters["heap30_MB"] = result.after.heap;
+        return;
+    }
     if (row.scale == Scale::Yardstick) yardstick = cost.wall;
     if (row.scale != Scale::AgainstYardstick) return;
     state.counters["draws"] = result.draws;
