@@ -78,21 +78,6 @@ void SetMaterial(ShaderProgram& program, const Material& material, bool isTextur
     program.Set("uvTransform", isTextured ? Vec4(material.tiling, material.offset + scrolled) : Vec4(1, 1, 0, 0));
 }
 
-/// The corners of the part of the picture that looks above the horizon, in clip space and in order round it. Seen
-/// through a pinhole, the horizon is a straight line across the picture.
-std::vector<Vec2> AboveTheHorizon(const Mat4& screenToDirection) {
-    const auto height = [&](Vec2 corner) { return (screenToDirection * Vec4(corner, 1, 0)).y; };
-    const std::array<Vec2, 4> picture{Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)};
-    std::vector<Vec2> corners;
-    for (size_t i = 0; i < picture.size(); ++i) {
-        const Vec2 &from = picture[i], &to = picture[(i + 1) % picture.size()];
-        const float fromHeight = height(from), toHeight = height(to);
-        if (fromHeight > 0) corners.push_back(from);
-        if ((fromHeight > 0) != (toHeight > 0)) corners.push_back(Lerp(from, to, fromHeight / (fromHeight - toHeight)));
-    }
-    return corners;
-}
-
 }
 
 GlesDevice::GlesDevice(std::function<void()> swap)
@@ -112,7 +97,6 @@ GlesDevice::GlesDevice(std::function<void()> swap)
 }
 
 void GlesDevice::Begin(const View& view, const Lighting& lighting, Backdrop backdrop) {
-    ShowFinishedPicture();
     _view = view;
     _toClip = view.WorldToClip();
     _needsResolve = false;
@@ -129,10 +113,10 @@ void GlesDevice::Begin(const View& view, const Lighting& lighting, Backdrop back
 
     _needsResolve = backdrop != Backdrop::DimmedSky;
     _needsResolve ? _targets.front().BindSampled() : _targets.front().BindFlat();
-    // Below the horizon the sky has the horizon's colour, so it needs drawing only above it.
-    const Color clearColor = backdrop == Backdrop::Transparent ? Color{0, 0, 0, 0} : lighting.horizon;
-    glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClearColor(0, 0, 0, 0);
+    // The sky fills whatever stays empty, so under it the colours need no clearing.
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT |
+            (backdrop == Backdrop::Transparent ? GL_COLOR_BUFFER_BIT : 0));
     SetUpPrograms(view, lighting);
 }
 
@@ -207,11 +191,10 @@ void GlesDevice::DrawQuads(const QuadList& quads, const Mat4& transform) {
 }
 
 void GlesDevice::DrawSky() {
-    if (_skyCorners < 3) return;
     glDisable(GL_CULL_FACE);
     _skyProgram.Use();
     glBindVertexArray(_noVertices);
-    glDrawArrays(GL_TRIANGLE_FAN, 0, _skyCorners);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 void GlesDevice::End() {
@@ -219,10 +202,7 @@ void GlesDevice::End() {
     _store.DropOrphans();
 }
 
-void GlesDevice::Present() { _isPictureDue = true; }
-
-void GlesDevice::ShowFinishedPicture() {
-    if (!std::exchange(_isPictureDue, false)) return;
+void GlesDevice::Present() {
     _targets.front().CopyToWindow();
     _swap();
 }
@@ -250,12 +230,8 @@ void GlesDevice::SetUpPrograms(const View& view, const Lighting& lighting) {
         program.Set("horizon", lighting.horizon);
         program.Set("hazeRamp", Vec2(lighting.hazeStart, lighting.hazePerMetre));
     }
-    const Mat4 screenToDirection = Compose(Vec3(0), view.rotation, Vec3(view.spread, 1));
-    const auto corners = AboveTheHorizon(screenToDirection);
-    _skyCorners = static_cast<int>(corners.size());
     _skyProgram.Use();
-    _skyProgram.Set("corners", std::span(corners));
-    _skyProgram.Set("screenToDirection", screenToDirection);
+    _skyProgram.Set("screenToDirection", Compose(Vec3(0), view.rotation, Vec3(view.spread, 1)));
     _skyProgram.Set("zenith", lighting.zenith);
     _skyProgram.Set("horizon", lighting.horizon);
 }

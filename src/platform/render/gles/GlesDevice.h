@@ -27,12 +27,9 @@ public:
     void DrawSky() override;
     void End() override;
     Bitmap ReadPixels() override { return _targets.front().ReadPixels(); }
-    /// The picture reaches the window as the next one begins. Meanwhile a software renderer goes on filling it
-    /// while the game works out the next frame, rather than the game waiting for it.
     void Present() override;
 
 private:
-    void ShowFinishedPicture();
     void ChooseTarget(int width, int height);
     void SetUpPrograms(const View& view, const Lighting& lighting);
 
@@ -50,11 +47,9 @@ private:
     Mat4 _toClip{1};
     View _view;
     Frustum _frustum{_view};
-    int _skyCorners = 0;
     size_t _unflushedIndices = 0;
     bool _isSoftware = false;
     bool _needsResolve = false;
-    bool _isPictureDue = false;
 };
 
 }

@@ -63,10 +63,6 @@ void ShaderProgram::Set(std::string_view uniform, std::span<const Mat4> values) 
     glUniformMatrix4fv(Locate(uniform), static_cast<GLsizei>(values.size()), GL_FALSE, &values.front()[0].x);
 }
 
-void ShaderProgram::Set(std::string_view uniform, std::span<const Vec2> values) {
-    if (!values.empty()) glUniform2fv(Locate(uniform), static_cast<GLsizei>(values.size()), &values.front().x);
-}
-
 int ShaderProgram::Locate(std::string_view uniform) {
     const auto [entry, isNew] = _locations.try_emplace(uniform);
     if (isNew) entry->second = glGetUniformLocation(_program, std::string(uniform).c_str());

@@ -28,7 +28,6 @@ public:
     void Set(std::string_view uniform, Color rgb) { Set(uniform, Vec3(rgb.r, rgb.g, rgb.b)); }
     void Set(std::string_view uniform, const Mat4& value) { Set(uniform, std::span(&value, 1)); }
     void Set(std::string_view uniform, std::span<const Mat4> values);
-    void Set(std::string_view uniform, std::span<const Vec2> values);
 
 private:
     int Locate(std::string_view uniform);
