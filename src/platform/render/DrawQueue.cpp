@@ -70,8 +70,15 @@ void DrawQueue::AddOutline(const QuadList& strokes) {
 }
 
 void DrawQueue::AddOutlineMask(const MeshData& mesh, std::span<const Mat4> pose) {
-    for (const MeshPart& part : mesh.parts) {
-        if (Silhouette::Includes(mesh, part)) Add({.pass = Pass::OutlineMask, .mesh = &mesh, .part = &part}, pose);
+    if (!pose.empty()) _masks.push_back({&mesh, pose.front()});
+}
+
+void DrawQueue::MarkMasks() {
+    for (Item& item : _items) {
+        if (!item.mesh || !Silhouette::Includes(*item.mesh, *item.part)) continue;
+        item.masksOutline = std::ranges::any_of(_masks, [&](const Mask& mask) {
+            return mask.mesh == item.mesh && mask.pose == _matrices[item.firstMatrix];
+        });
     }
 }
 
@@ -87,6 +94,7 @@ DrawStats DrawQueue::Flush(GraphicsDevice& device, const Lighting& lighting, Omi
     const bool hasSky = _hasCamera && omit != Omit::ScreenAndSky;
     if (hasSky) _items.push_back({.pass = Pass::Sky});
     if (omit != Omit::Nothing) std::erase_if(_items, [](const Item& item) { return item.pass == Pass::Screen; });
+    if (!_masks.empty()) MarkMasks();
     std::ranges::stable_sort(_items, {},
                              [](const Item& item) { return std::tuple(item.pass, item.order, item.distance); });
 
@@ -112,7 +120,7 @@ void DrawQueue::Draw(std::span<const Item> items, GraphicsDevice& device) const 
         if (std::exchange(pass, item.pass) != item.pass) device.BeginPass(item.pass);
         const auto matrices = std::span(_matrices).subspan(item.firstMatrix, item.matrixCount);
         if (item.mesh) {
-            device.DrawMesh(*item.mesh, *item.part, matrices, item.material);
+            device.DrawMesh(*item.mesh, *item.part, matrices, item.material, item.masksOutline);
         } else if (item.quads) {
             device.DrawQuads(*item.quads, matrices.front());
         } else {

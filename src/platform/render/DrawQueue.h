@@ -38,6 +38,7 @@ public:
     void AddScreen(const QuadList& quads, const Mat4& toPixels, int sortingOrder);
     /// Strokes in world space, which show only outside the masks.
     void AddOutline(const QuadList& strokes);
+    /// Makes the mesh, where it is added with this pose, a mask for the strokes.
     void AddOutlineMask(const MeshData& mesh, std::span<const Mat4> pose);
 
     /// What is left out of a picture.
@@ -55,9 +56,16 @@ private:
         const QuadList* quads = nullptr;
         size_t firstMatrix = 0;
         size_t matrixCount = 0;
+        bool masksOutline = false;
+    };
+
+    struct Mask {
+        const MeshData* mesh;
+        Mat4 pose;
     };
 
     void Add(Item item, std::span<const Mat4> matrices);
+    void MarkMasks();
     void Draw(std::span<const Item> items, GraphicsDevice& device) const;
     DrawStats Count() const;
 
@@ -67,6 +75,7 @@ private:
     std::vector<const Object*> _closedGates;
     std::vector<Item> _items;
     std::vector<Mat4> _matrices;
+    std::vector<Mask> _masks;
 };
 
 }

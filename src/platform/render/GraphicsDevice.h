@@ -14,7 +14,7 @@ struct MeshData;
 struct MeshPart;
 
 /// The steps of a picture, in their order. All but the last are anti-aliased.
-enum class Pass { Solid, Sky, Decal, Blended, OutlineMask, Outline, Screen };
+enum class Pass { Solid, Sky, Decal, Blended, Outline, Screen };
 
 /// What lies behind a picture. With `NoWorld` that is black, and only the screen pass follows. Under a
 /// popup's blind, edges are too faint to be worth smoothing: with `DimmedSky` nothing is anti-aliased.
@@ -34,8 +34,9 @@ public:
     /// Confines the world's passes that follow to those pixels.
     virtual void Confine(const Rect& pixels) = 0;
     virtual void BeginPass(Pass pass) = 0;
+    /// Where a mesh that `masksOutline` shows, the strokes of the outline pass do not.
     virtual void DrawMesh(const MeshData& mesh, const MeshPart& part, std::span<const Mat4> pose,
-                          const Material* material) = 0;
+                          const Material* material, bool masksOutline) = 0;
     virtual void DrawQuads(const QuadList& quads, const Mat4& transform) = 0;
     virtual void DrawSky() = 0;
     virtual void End() = 0;

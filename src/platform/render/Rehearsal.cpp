@@ -17,6 +17,8 @@ namespace {
 
 /// Shrinks what is drawn to a point, so that it costs no pixels.
 const Mat4 VANISHING = Compose(FORWARD, NO_ROTATION, Vec3(0));
+/// The same, for a copy that masks an outline.
+const Mat4 VANISHING_MASK = Compose(2.0F * FORWARD, NO_ROTATION, Vec3(0));
 
 void LoadIcons() {
     for (const std::string& file : Files::FilesIn(Assets::Path("icons"))) {
@@ -44,7 +46,8 @@ void SubmitMeshes(DrawQueue& queue) {
         };
         if (std::ranges::count_if(mesh.parts, isNew) == 0) continue;
         queue.AddMesh(mesh, {&VANISHING, 1}, material);
-        queue.AddOutlineMask(mesh, {&VANISHING, 1});
+        queue.AddMesh(mesh, {&VANISHING_MASK, 1}, material);
+        queue.AddOutlineMask(mesh, {&VANISHING_MASK, 1});
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/mesh/MeshData.h"
+#include "platform/render/mesh/Silhouette.h"
 
 namespace Platform {
 namespace {
@@ -101,4 +102,26 @@ TEST(MeshBuilder, BakingDarkensUnderFurnitureWarmsBesideLampsAndLeavesOpenFloorU
 }
 
 }
+
+TEST(Silhouette, SheetsAreOutlinedOnlyFromTheFrontAndNeverWherePaintedOnAFace) {
+    const auto linesSeen = [](const Mesh::Recipe& recipe, Vec3 eye) {
+        const Mat4 inPlace(1);
+        std::vector<Silhouette::Line> lines;
+        Mesh(recipe).Silhouette().Trace({&inPlace, 1}, eye, lines);
+        return lines.size();
+    };
+    const auto block = [](MeshBuilder& b) { b.Block({}, Vec3(2), WHITE); };
+    const auto painted = [&](MeshBuilder& b) {
+        block(b);
+        b.Panel({0, 0, -1.004F}, Vec2(1), WHITE).Turned({0, 0, 30}).Panel({0.3F, 0, -1}, Vec2(0.5F), WHITE);
+    };
+    const auto card = [](MeshBuilder& b) { b.Panel({5, 0, 0}, Vec2(1), WHITE); };
+    const Vec3 front{0, 0.5F, -10}, behind{0, 0.5F, 10};
+
+    EXPECT_GE(linesSeen(block, front), 4U);
+    for (const Vec3 eye : {front, behind}) EXPECT_EQ(linesSeen(painted, eye), linesSeen(block, eye));
+    EXPECT_EQ(linesSeen(card, front), 4U);
+    EXPECT_EQ(linesSeen(card, behind), 0U) << "a sheet is not drawn from behind";
+}
+
 }

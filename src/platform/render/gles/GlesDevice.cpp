@@ -128,16 +128,17 @@ void GlesDevice::Confine(const Rect& pixels) {
 }
 
 void GlesDevice::BeginPass(Pass pass) {
-    const bool isMask = pass == Pass::OutlineMask;
-    Switch(GL_DEPTH_TEST, !isMask && pass != Pass::Screen);
+    const bool isOutline = pass == Pass::Outline;
+    Switch(GL_DEPTH_TEST, pass != Pass::Screen);
     // Strokes write depth too, which decides where they meet.
-    glDepthMask(pass == Pass::Solid || pass == Pass::Outline);
-    glColorMask(!isMask, !isMask, !isMask, !isMask);
-    Switch(GL_BLEND, !isMask && pass != Pass::Solid && pass != Pass::Sky);
+    glDepthMask(pass == Pass::Solid || isOutline);
+    Switch(GL_BLEND, pass != Pass::Solid && pass != Pass::Sky);
     Switch(GL_POLYGON_OFFSET_FILL, pass == Pass::Decal || pass == Pass::Blended);
-    Switch(GL_STENCIL_TEST, isMask || pass == Pass::Outline);
-    glStencilFunc(isMask ? GL_ALWAYS : GL_NOTEQUAL, 1, 1);
-    glStencilOp(GL_KEEP, GL_KEEP, isMask ? GL_REPLACE : GL_KEEP);
+    // The outline's mask is written as the meshes under it are drawn, even where something nearer hides them.
+    Switch(GL_STENCIL_TEST, isOutline);
+    glStencilFunc(isOutline ? GL_NOTEQUAL : GL_ALWAYS, 1, 1);
+    const GLenum masking = isOutline ? GL_KEEP : GL_REPLACE;
+    glStencilOp(GL_KEEP, masking, masking);
     if (pass != Pass::Screen) return;
 
     glDisable(GL_SCISSOR_TEST);
@@ -146,7 +147,7 @@ void GlesDevice::BeginPass(Pass pass) {
 }
 
 void GlesDevice::DrawMesh(const MeshData& mesh, const MeshPart& part, std::span<const Mat4> pose,
-                          const Material* material) {
+                          const Material* material, bool masksOutline) {
     const auto indices = _store.Bind(mesh).Sift(mesh, part, pose, _frustum);
     if (indices.empty()) return;
 
@@ -161,10 +162,12 @@ void GlesDevice::DrawMesh(const MeshData& mesh, const MeshPart& part, std::span<
     if (part.pattern) SetPattern(program, *part.pattern);
     if (isTextured) _store.Bind(*material->texture.Texture());
 
+    if (masksOutline) glEnable(GL_STENCIL_TEST);
     glEnable(GL_CULL_FACE);
     glFrontFace(glm::determinant(pose.front()) < 0 ? GL_CCW : GL_CW);
     _store.Stream(indices);
     DrawIndices(0, static_cast<int>(indices.size()));
+    if (masksOutline) glDisable(GL_STENCIL_TEST);
 
     _unflushedIndices += indices.size();
     if (!_isSoftware || _unflushedIndices < INDICES_PER_FLUSH) return;

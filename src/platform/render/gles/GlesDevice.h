@@ -22,7 +22,7 @@ public:
     void Confine(const Rect& pixels) override;
     void BeginPass(Pass pass) override;
     void DrawMesh(const MeshData& mesh, const MeshPart& part, std::span<const Mat4> pose,
-                  const Material* material) override;
+                  const Material* material, bool masksOutline) override;
     void DrawQuads(const QuadList& quads, const Mat4& transform) override;
     void DrawSky() override;
     void End() override;

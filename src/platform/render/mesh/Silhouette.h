@@ -10,7 +10,7 @@ namespace Platform {
 struct MeshData;
 struct MeshPart;
 
-/// Finds the edges along which a mesh turns away from an eye, or simply ends.
+/// Finds the edges along which a mesh turns away from an eye, or where a face toward it simply ends.
 class Silhouette {
 public:
     struct Line {
@@ -31,6 +31,8 @@ private:
         /// The normals of the faces on either side.
         Vec3 left, right;
         size_t joint;
+        /// Along the rim of a sheet, with nothing on its other side.
+        bool isOpen;
     };
 
     std::vector<Edge> _edges;
