@@ -61,17 +61,20 @@ MeshBuilder& MeshBuilder::Box(Vec3 centre, Vec3 size, const Paint& paint, float 
     if (bevel <= 0) return Block(centre, size, paint);
     const Mat4 frame = TakeFrame(centre);
     Occlude(frame, size, std::min(1.0F, 2 * bevel / std::min({size.x, size.y, size.z})), paint);
-    return Add(MeshShape::RoundedBox(size, bevel), frame, paint);
+    _assembler->Add(MeshShape::RoundedBox(size, bevel), frame,
+                    {.paint = paint, .joint = _joint, .solid = Solid(frame, size, bevel, paint)});
+    return *this;
 }
 
 MeshBuilder& MeshBuilder::Block(Vec3 centre, Vec3 size, const Paint& paint) {
     const Mat4 frame = TakeFrame(centre);
     const Vec3 half = size / 2.0F;
     Occlude(frame, size, 0, paint);
+    const int solid = Solid(frame, size, 0, paint);
     Paint lid = paint;
     lid.bottom = paint.top;
     const auto face = [&](Vec3 at, Vec3 euler, Vec2 extent, const Paint& coat) {
-        _assembler->AddSheet(extent, frame * Frame(at, euler), {coat, _joint});
+        _assembler->AddSheet(extent, frame * Frame(at, euler), {.paint = coat, .joint = _joint, .solid = solid});
     };
     face({0, 0, -half.z}, {0, 0, 0}, {size.x, size.y}, paint);
     face({0, 0, half.z}, {0, 180, 0}, {size.x, size.y}, paint);
@@ -261,6 +264,11 @@ MeshBuilder& MeshBuilder::AddSpot(Vec3 centre, Vec2 size, Color color, std::span
     });
     _assembler->Add(std::move(shape), TakeFrame(centre), std::move(coat));
     return *this;
+}
+
+int MeshBuilder::Solid(const Mat4& frame, Vec3 size, float bevel, const Paint& paint) {
+    const bool isOpaque = paint.bottom.a >= 1 && paint.top.a >= 1;
+    return isOpaque ? _assembler->AddSolid(frame, size, bevel, _joint) : -1;
 }
 
 void MeshBuilder::Occlude(const Mat4& frame, Vec3 size, float roundness, const Paint& paint) {

@@ -97,6 +97,8 @@ private:
     MeshBuilder& AddSheet(const Mat4& frame, Vec2 size, const Paint& paint);
     MeshBuilder& AddSpot(Vec3 centre, Vec2 size, Color color, std::span<const Vec2> falloff);
     void Occlude(const Mat4& frame, Vec3 size, float roundness, const Paint& paint);
+    /// Makes a box that will be opaque hide what lies inside it. Gives its number, or -1.
+    int Solid(const Mat4& frame, Vec3 size, float bevel, const Paint& paint);
 
     std::unique_ptr<MeshAssembler> _assembler;
     std::vector<Mat4> _frames{Mat4(1)};

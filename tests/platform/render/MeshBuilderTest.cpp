@@ -33,7 +33,7 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwardAlsoWhenMirrored) {
     } cases[] = {
         {"box",
          [](MeshBuilder& b) {
-             b.Box({1, 2, 3}, {3, 1, 2}, WHITE);
+             b.Box({2, 2, 3}, {3, 1, 2}, WHITE);
          },
          6},
         {"box rounded to a ball", [](MeshBuilder& b) { b.Box({}, Vec3(2), WHITE, 5); }, 3.75F},
@@ -82,6 +82,32 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwardAlsoWhenMirrored) {
     }
 }
 
+TEST(MeshBuilder, WhatLiesWhollyInsideAnOpaqueBoxOnTheSameJointIsLeftOut) {
+    const auto triangles = [](const Mesh::Recipe& recipe) {
+        MeshBuilder builder;
+        recipe(builder);
+        return builder.Finish()->TriangleCount();
+    };
+    const auto crate = [](MeshBuilder& b) { b.Box({}, Vec3(2), WHITE, 0.3F); };
+    const int alone = triangles(crate);
+    const auto inside = [&](const Mesh::Recipe& content) {
+        return triangles([&](MeshBuilder& b) { crate(b), content(b); }) - alone;
+    };
+
+    EXPECT_EQ(inside([](MeshBuilder& b) { b.Block({0.2F, 0, 0}, Vec3(1), WHITE).Sphere({}, 0.5F, WHITE); }), 0);
+    EXPECT_EQ(inside([](MeshBuilder& b) {
+                  b.Turned({0, 45, 0}).Block({}, {2.2F, 0.1F, 0.1F}, WHITE);
+              }),
+              0)
+        << "into the rounded edges";
+    EXPECT_EQ(inside(crate), alone) << "a surface does not hide its twin";
+    EXPECT_GT(inside([](MeshBuilder& b) { b.Block({0.8F, 0, 0}, Vec3(0.5F), WHITE); }), 0) << "out through a side";
+    EXPECT_GT(inside([](MeshBuilder& b) { b.Joint(1).Block({}, Vec3(1), WHITE); }), 0) << "free to move out";
+    EXPECT_EQ(triangles([](MeshBuilder& b) { b.Box({}, Vec3(2), Color(1, 1, 1, 0.5F)).Block({}, Vec3(1), WHITE); }),
+              triangles([](MeshBuilder& b) { b.Box({}, Vec3(2), Color(1, 1, 1, 0.5F)); }) + 12)
+        << "glass hides nothing";
+}
+
 TEST(MeshBuilder, ShapesWithoutSubstanceLeaveNoTriangles) {
     MeshBuilder builder;
     builder.Bake().Pop().Sphere({}, 0, WHITE).Lathe({}, {}, WHITE).Tube({{1, 1, 1}}, 1, WHITE).Polygon({}, WHITE);
@@ -119,7 +145,7 @@ TEST(Silhouette, SheetsAreOutlinedOnlyFromTheFrontAndNeverWherePaintedOnAFace) {
     const Vec3 front{0, 0.5F, -10}, behind{0, 0.5F, 10};
 
     EXPECT_GE(linesSeen(block, front), 4U);
-    for (const Vec3 eye : {front, behind}) EXPECT_EQ(linesSeen(painted, eye), linesSeen(block, eye));
+    for (const Vec3& eye : {front, behind}) EXPECT_EQ(linesSeen(painted, eye), linesSeen(block, eye));
     EXPECT_EQ(linesSeen(card, front), 4U);
     EXPECT_EQ(linesSeen(card, behind), 0U) << "a sheet is not drawn from behind";
 }

@@ -10,6 +10,8 @@ constexpr Vec3 SHADE{0.82F, 1, 1.1F};
 /// What a ceiling gets back from the floor. A wall gets about a third.
 constexpr Vec3 BOUNCE{0.15F, 0.15F, 0.13F};
 constexpr float SMALLEST_AREA = 1e-9F;
+/// How far inside a solid a point must be to count as hidden, which keeps a solid's own surface.
+constexpr float BURIED = 1e-4F;
 
 Bounds Extent(const MeshShape& shape) {
     Bounds bounds{shape.points.front().position, shape.points.front().position};
@@ -33,20 +35,56 @@ MeshPart PartFor(const MeshAssembler::Coat& coat) {
     return {coat.decal ? MeshLayer::Decal : blended ? MeshLayer::Blended : MeshLayer::Solid, coat.paint.pattern};
 }
 
-void AppendTriangles(const MeshShape& shape, uint32_t firstVertex, std::vector<uint32_t>& indices) {
+}
+
+bool MeshAssembler::Solid::Contains(Vec3 point) const {
+    if (!reach.Contains(point)) return false;
+    const Vec3 local = glm::abs(Vec3(toLocal * Vec4(point, 1)));
+    if (glm::any(glm::greaterThanEqual(local, half - BURIED))) return false;
+    // However finely the edges are rounded, the shape holds the box with its edges cut straight across.
+    const Vec3 beyond = glm::max(local - (half - bevel), 0.0F);
+    return beyond.x + beyond.y + beyond.z < bevel - BURIED || bevel <= BURIED;
+}
+
+int MeshAssembler::AddSolid(const Mat4& toMesh, Vec3 size, float bevel, int joint) {
+    const Vec3 half = glm::abs(size) / 2.0F;
+    if (glm::determinant(toMesh) == 0 || glm::any(glm::lessThanEqual(half, Vec3(BURIED)))) return -1;
+    Bounds reach{Vec3(toMesh[3]), Vec3(toMesh[3])};
+    for (const float x : {-1.0F, 1.0F})
+        for (const float y : {-1.0F, 1.0F})
+            for (const float z : {-1.0F, 1.0F}) reach.Include(Vec3(toMesh * Vec4(half * Vec3(x, y, z), 1)));
+    _solids.push_back(
+        {glm::inverse(toMesh), half, std::clamp(bevel, 0.0F, std::min({half.x, half.y, half.z})), joint, reach});
+    return static_cast<int>(_solids.size()) - 1;
+}
+
+void MeshAssembler::AppendTriangles(const Piece& piece, uint32_t firstVertex, std::vector<uint32_t>& indices) const {
+    const MeshShape& shape = piece.shape;
+    const Bounds extent = Extent(shape);
+    std::vector<const Solid*> around;
+    for (size_t i = 0; i < _solids.size(); ++i) {
+        const Solid& solid = _solids[i];
+        if (static_cast<int>(i) != piece.coat.solid && solid.joint == piece.coat.joint && solid.reach.Overlaps(extent))
+            around.push_back(&solid);
+    }
+
+    const auto& points = shape.points;
     for (size_t i = 0; i + 2 < shape.indices.size(); i += 3) {
         uint32_t a = shape.indices[i], b = shape.indices[i + 1], c = shape.indices[i + 2];
-        const auto& points = shape.points;
         const Vec3 face = glm::cross(points[b].position - points[a].position, points[c].position - points[a].position);
         const float longest = std::max(glm::distance(points[b].position, points[a].position),
                                        glm::distance(points[c].position, points[a].position));
         // Rounding leaves hairlines where points were meant to coincide.
         if (!(glm::length(face) > SMALLEST_AREA + longest * 1e-6F)) continue;
+        // A solid is convex, so a triangle whose corners are inside one is wholly inside it, and never seen.
+        const bool isBuried = std::ranges::any_of(around, [&](const Solid* solid) {
+            return solid->Contains(points[a].position) && solid->Contains(points[b].position) &&
+                   solid->Contains(points[c].position);
+        });
+        if (isBuried) continue;
         if (glm::dot(face, points[a].normal + points[b].normal + points[c].normal) < 0) std::swap(b, c);
         indices.insert(indices.end(), {firstVertex + a, firstVertex + b, firstVertex + c});
     }
-}
-
 }
 
 void MeshAssembler::Add(MeshShape shape, const Mat4& toMesh, Coat coat) {
@@ -116,7 +154,7 @@ std::shared_ptr<const MeshData> MeshAssembler::Finish() {
             return entry.first.layer == wanted.layer && entry.first.pattern == wanted.pattern;
         });
         if (part == parts.end()) part = parts.insert(part, {wanted, {}});
-        AppendTriangles(piece.shape, static_cast<uint32_t>(mesh->vertices.size()), part->second);
+        AppendTriangles(piece, static_cast<uint32_t>(mesh->vertices.size()), part->second);
         AppendVertices(piece, *mesh);
     }
 

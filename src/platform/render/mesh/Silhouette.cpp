@@ -17,7 +17,11 @@ constexpr float TOUCHING = 5e-4F;
 
 struct Triangle {
     Triangle(Vec3 a, Vec3 b, Vec3 c, float joint)
-        : a(a), b(b), c(c), normal(glm::normalize(glm::cross(b - a, c - a))), joint(joint),
+        : a(a),
+          b(b),
+          c(c),
+          normal(glm::normalize(glm::cross(b - a, c - a))),
+          joint(joint),
           reach{glm::min(glm::min(a, b), c) - PAINTED_ON, glm::max(glm::max(a, b), c) + PAINTED_ON} {}
 
     Vec3 a, b, c, normal;
