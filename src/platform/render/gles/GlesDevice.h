@@ -21,8 +21,8 @@ public:
     void Begin(const View& view, const Lighting& lighting, Backdrop backdrop) override;
     void Confine(const Rect& pixels) override;
     void BeginPass(Pass pass) override;
-    void DrawMesh(const MeshData& mesh, const MeshPart& part, std::span<const Mat4> pose,
-                  const Material* material, bool masksOutline) override;
+    void DrawMesh(const MeshData& mesh, const MeshPart& part, std::span<const Mat4> pose, const Material* material,
+                  bool masksOutline) override;
     void DrawQuads(const QuadList& quads, const Mat4& transform) override;
     void DrawSky() override;
     void End() override;
