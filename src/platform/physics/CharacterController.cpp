@@ -13,6 +13,8 @@ constexpr float OVERLAP_TOLERANCE = 1e-4F;
 /// Something this close under the feet still counts as ground.
 constexpr float GROUND_REACH = 0.005F;
 constexpr float LONGEST_MOVE = 50;
+/// Even a capsule of no width advances in steps, of this much at the least.
+constexpr float SHORTEST_STRIDE = 0.01F;
 constexpr int MAX_PUSHES = 16;
 
 }
@@ -28,7 +30,7 @@ void CharacterController::Move(Vec3 motion) {
     motion = glm::clamp(motion, -LONGEST_MOVE, LONGEST_MOVE);
     PlacedShape capsule = Placed();
     const Vec3 start = capsule.center;
-    const int strides = 1 + static_cast<int>(Length(motion) / (capsule.radius / 2));
+    const int strides = 1 + static_cast<int>(Length(motion) / std::max(capsule.radius / 2, SHORTEST_STRIDE));
 
     const Vec3 stride = motion / static_cast<float>(strides);
     for (int i = 0; i < strides; ++i) {

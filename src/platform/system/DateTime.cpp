@@ -66,7 +66,10 @@ struct IsoReader {
 }
 
 DateTime DateTime::FromUnixMilliseconds(int64_t milliseconds) {
-    return DateTime(UNIX_EPOCH_TICKS + milliseconds * (TICKS_PER_SECOND / 1000));
+    constexpr int64_t TICKS_PER_MILLISECOND = TICKS_PER_SECOND / 1000;
+    // A clock set wildly wrong gives the first or last day there is, as adding time to a date does.
+    const int64_t first = -UNIX_EPOCH_TICKS / TICKS_PER_MILLISECOND, last = first + LAST_TICK / TICKS_PER_MILLISECOND;
+    return DateTime(UNIX_EPOCH_TICKS + std::clamp(milliseconds, first, last) * TICKS_PER_MILLISECOND);
 }
 
 std::optional<DateTime> DateTime::FromFields(const Fields& fields) {

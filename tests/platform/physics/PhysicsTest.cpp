@@ -156,6 +156,13 @@ TEST(CharacterController, WalksOutOfANarrowGapThatItHasFallenInto) {
     EXPECT_NEAR(end.y, 0, 0.001);
 }
 
+TEST(CharacterController, OfNoWidthStillWalks) {
+    Floor();
+    Object& object = Object::Create("Point");
+    CharacterController& point = object.Add<CharacterController>({.radius = 0, .stepHeight = 0});
+    EXPECT_GT(Walk(point, {1, 0, 0}, 1).x, 0.9F);
+}
+
 TEST(CharacterController, PassesThroughNothing) {
     Box("floor", {0, -0.005F, 0}, {100, 0.01F, 100});
     Box("ceiling", {0, 3, 0}, {100, 0.01F, 100});

@@ -90,6 +90,8 @@ TEST(DateTime, ReadsAnyZoneAndWritesUtc) {
     EXPECT_EQ(instant->ToIso(), "2024-02-29T23:05:09.1234567Z");
     EXPECT_EQ(instant->ToUsText(), "2/29/2024 11:05:09 PM");
     EXPECT_EQ(DateTime::FromUnixMilliseconds(0).ToUsText(), "1/1/1970 12:00:00 AM");
+    EXPECT_EQ(DateTime::FromUnixMilliseconds(INT64_MAX).ToIsoDate(), "9999-12-31");
+    EXPECT_EQ(DateTime::FromUnixMilliseconds(INT64_MIN).ToIsoDate(), "0001-01-01");
     for (const char* broken : {"", "2023-02-29", "2024-01-01T24:00:00Z", "2024-01-01T10:00:00Zx", "2024-1-1"}) {
         EXPECT_FALSE(DateTime::ParseIso(broken)) << broken;
     }

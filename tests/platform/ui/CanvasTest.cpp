@@ -72,6 +72,12 @@ TEST(Layout, AColumnFollowsItsWrappedTextAndItsGrid) {
     Layout::Flush();
     EXPECT_FLOAT_EQ(column.Get<RectTransform>()->Size().y, 20 + 120 + 90);
     EXPECT_LT(Distance(grid.Child(2).Position(), Vec3(10, 10, 0)), 0.01F);
+
+    Object& thin = Box(NewCanvas(), Vec2(0), {230, 100});
+    thin.Add<GridLayout>({.cellSize = {0, 40}});
+    for (int i = 0; i < 3; ++i) Box(thin, Vec2(0), Vec2(1));
+    Layout::Flush();
+    EXPECT_FLOAT_EQ(thin.Child(2).Position().y, thin.Child(0).Position().y) << "cells of no width share a row";
 }
 
 TEST(CanvasPixels, FillsMasksAndFadersShowWhatTheyShould) {

@@ -26,7 +26,11 @@ void GridLayout::Arrange(Axis axis) {
 int GridLayout::Columns() const {
     constexpr float ROUNDING = 0.01F;
     if (_columns > 0) return _columns;
-    return std::max(1, static_cast<int>((Room(X_AXIS) + _spacing.x + ROUNDING) / (_cellSize.x + _spacing.x)));
+    constexpr float MOST_COLUMNS = 1 << 12;
+    const float step = _cellSize.x + _spacing.x;
+    // Cells that take no room all fit in the first row.
+    if (!(step > 0)) return std::max(1, static_cast<int>(Items().size()));
+    return static_cast<int>(std::clamp((Room(X_AXIS) + _spacing.x + ROUNDING) / step, 1.0F, MOST_COLUMNS));
 }
 
 float GridLayout::Extent(Axis axis) const {
