@@ -5,6 +5,7 @@
 #include "bench/BusyHotel.h"
 #include "content/FloorPlan.h"
 #include "content/Palette.h"
+#include "content/people/Anatomy.h"
 #include "drive/Aiming.h"
 #include "drive/Walking.h"
 #include "drive/autoplay/Habits.h"
@@ -40,6 +41,9 @@ constexpr double QUEUEING_SECONDS = 40;
 constexpr double AFTERMATH_SECONDS = 4;
 /// A step aside, so that the first guest does not hide the others.
 constexpr Vec3 BEHIND_THE_DESK = Content::FloorPlan::DESK + Vec3(1, 0, 1.4F);
+/// Where a clerk looks: the first guest's face, with the queue behind.
+constexpr float FACE_HEIGHT =
+    Content::Anatomy::HIPS.y + Content::Anatomy::NECK.y + Content::Anatomy::SKULL_ABOVE_NECK.y;
 constexpr Vec3 CORRIDOR_MOUTH{1, 0, 0};
 constexpr int FIRST_MEASURED_DAY = 3;
 constexpr int LAST_MEASURED_DAY = 30;
@@ -77,7 +81,7 @@ void FaceFullQueue(Driver& driver) {
     driver.Wait(QUEUEING_SECONDS);
     const Ref<GuestManager> guests = TheHotel().GuestManager();
     Expect(driver, "a full queue", [&] { return guests->IsQueueFull(); });
-    AimAt(driver, guests->GetFirstGuestInQueue()->GetObject());
+    AimAt(driver, guests->GetFirstGuestInQueue()->GetObject().Position() + UP * FACE_HEIGHT);
 }
 
 Object& OpenShop(Driver& driver) {
