@@ -8,7 +8,7 @@
 namespace Platform {
 namespace {
 
-/// From this area on, sparing a patch of one colour its texture is worth a draw of its own.
+/// From this area on, sparing the patches of one colour their texture is worth a draw of their own.
 constexpr float LARGE_AREA = 64 * 64;
 
 /// A rectangle with a part of the texture on it.
@@ -43,6 +43,12 @@ struct Patch {
     }
 };
 
+/// A sliced sprite has three patches each way.
+constexpr std::size_t SLICES = 9;
+using Slicing = std::array<Patch, SLICES>;
+
+float Area(const Rect& rect) { return rect.Width() * rect.Height(); }
+
 Rect WithAspectOf(Vec2 size, const Rect& rect) {
     const Vec2 half = size * std::min(rect.Width() / size.x, rect.Height() / size.y) * 0.5F;
     return {rect.Center() - half, rect.Center() + half};
@@ -73,13 +79,19 @@ std::optional<Pixel> FlatColor(const Bitmap& bitmap, const Rect& uv) {
     return first;
 }
 
+std::array<std::optional<Pixel>, SLICES> FlatColors(const Bitmap& bitmap, const Slicing& slices) {
+    std::array<std::optional<Pixel>, SLICES> colors;
+    for (std::size_t i = 0; i < SLICES; ++i) colors[i] = FlatColor(bitmap, slices[i].uv);
+    return colors;
+}
+
 Pixel Tinted(Pixel pixel, Pixel tint) {
     const auto times = [](int a, int b) { return static_cast<std::uint8_t>((a * b + 127) / 255); };
     return {times(pixel.r, tint.r), times(pixel.g, tint.g), times(pixel.b, tint.b), times(pixel.a, tint.a)};
 }
 
-/// The nine patches of a sliced sprite, the middle one last.
-std::vector<Patch> Slices(const Sprite& sprite, const Rect& rect, float borderScale) {
+/// The patches of a sliced sprite, a row at a time from the bottom left.
+Slicing Slices(const Sprite& sprite, const Rect& rect, float borderScale) {
     const SpriteBorder border = sprite.Border();
     const Vec2 low(border.left, border.bottom);
     const Vec2 high(border.right, border.top);
@@ -89,14 +101,12 @@ std::vector<Patch> Slices(const Sprite& sprite, const Rect& rect, float borderSc
 
     const std::array places{rect.min, rect.min + low * scale, rect.max - high * scale, rect.max};
     const std::array uvs{Vec2(0), low / sprite.Size(), 1.0F - high / sprite.Size(), Vec2(1)};
-    std::vector<Patch> patches;
-    for (std::size_t y = 0; y < 3; ++y) {
-        for (std::size_t x = 0; x < 3; ++x) {
-            const auto cell = [&](const auto& at) { return Rect{{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}}; };
-            patches.push_back({cell(places), cell(uvs)});
-        }
+    Slicing patches;
+    for (std::size_t i = 0; i < SLICES; ++i) {
+        const std::size_t x = i % 3, y = i / 3;
+        const auto cell = [&](const auto& at) { return Rect{{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}}; };
+        patches[i] = {cell(places), cell(uvs)};
     }
-    std::swap(patches[patches.size() / 2], patches.back());
     return patches;
 }
 
@@ -132,15 +142,24 @@ void Image::OnPopulateMesh(QuadList& quads, const Rect& rect, Platform::Color ti
 
     const Rect window = FilledPart(whole.place, _fill, _fillAmount);
     if (!HasBorder(_sprite)) return whole.AddPart(quads, window, color);
-    const std::vector<Patch> slices = Slices(_sprite, whole.place, _borderScale);
-    for (const Patch& rim : std::span(slices).first(slices.size() - 1)) rim.AddPart(quads, window, color);
+    const Slicing slices = Slices(_sprite, whole.place, _borderScale);
+    // Where the patches lie in the texture depends on the sprite alone.
+    if (_flats.of != _sprite.Texture()) _flats = {_sprite.Texture(), FlatColors(_sprite.Texture()->Pixels(), slices)};
+    float flatArea = 0;
+    for (std::size_t i = 0; i < SLICES; ++i) flatArea += _flats.colors[i] ? Area(slices[i].place) : 0;
 
-    const Patch& middle = slices.back();
-    const std::optional<Pixel> flat = FlatColor(_sprite.Texture()->Pixels(), middle.uv);
-    if (flat && flat->a == 0) return;
-    if (!flat || middle.place.Width() * middle.place.Height() < LARGE_AREA) return middle.AddPart(quads, window, color);
+    // Patches of one colour go together after the rest, when they are worth a draw of their own. Clear ones go.
+    const bool sparesTexture = flatArea >= LARGE_AREA;
+    for (std::size_t i = 0; i < SLICES; ++i) {
+        const std::optional<Pixel>& flat = _flats.colors[i];
+        if (!flat || (flat->a > 0 && !sparesTexture)) slices[i].AddPart(quads, window, color);
+    }
+    if (!sparesTexture) return;
     quads.SetStyle({});
-    middle.AddPart(quads, window, Tinted(*flat, color));
+    for (std::size_t i = 0; i < SLICES; ++i) {
+        const std::optional<Pixel>& flat = _flats.colors[i];
+        if (flat && flat->a > 0) slices[i].AddPart(quads, window, Tinted(*flat, color));
+    }
 }
 
 }

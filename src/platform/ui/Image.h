@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "platform/render/Sprite.h"
 #include "platform/ui/Graphic.h"
 
@@ -42,12 +45,19 @@ protected:
     void OnPopulateMesh(QuadList& quads, const Rect& rect, Platform::Color tint) override;
 
 private:
+    /// The one colour of each of a sliced sprite's nine patches that has just one.
+    struct FlatPatches {
+        std::shared_ptr<Texture> of;
+        std::array<std::optional<Pixel>, 9> colors;
+    };
+
     Platform::Sprite _sprite;
     bool _preserveAspect;
     float _borderScale;
     Fill _fill;
     float _fillAmount;
     Rect _uvRect;
+    FlatPatches _flats;
 };
 
 }

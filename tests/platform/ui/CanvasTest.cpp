@@ -4,6 +4,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Sprite.h"
 #include "platform/system/Window.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GroupFader.h"
@@ -110,6 +111,23 @@ TEST(CanvasPixels, RowsOfTextOnPanelsShareTwoDraws) {
     }
     EXPECT_GT(CountRed(Graphics::Capture(), 200, 630, 200, 60), 300);
     EXPECT_EQ(Graphics::Stats().draws, 2);
+}
+
+TEST(CanvasPixels, ASlicedPanelKeepsItsRoundCornersAndFillsTheRest) {
+    const auto window = Window::Open({.offscreen = true});
+    const Sprite rounded = Sprite::FromSvg(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><rect width="64" height="64" rx="24" fill="#FFF"/></svg>)",
+        {24, 24, 24, 24});
+    Box(NewCanvas(), Vec2(0), {400, 200}).Add<Image>({.sprite = rounded, .color = RED});
+
+    const Bitmap picture = Graphics::Capture();
+    EXPECT_EQ(CountRed(picture, 0, 0, 1, 1), 0) << "a corner";
+    EXPECT_EQ(CountRed(picture, 24, 24, 352, 152), 352 * 152) << "the middle";
+    EXPECT_EQ(CountRed(picture, 24, 0, 352, 24) + CountRed(picture, 24, 176, 352, 24), 2 * 352 * 24)
+        << "the long edges";
+    EXPECT_EQ(CountRed(picture, 0, 24, 24, 152) + CountRed(picture, 376, 24, 24, 152), 2 * 24 * 152)
+        << "the short edges";
+    EXPECT_GT(CountRed(picture, 0, 0, 24, 24), 24 * 24 / 2) << "most of a corner";
 }
 
 TEST(CanvasPixels, ASignInTheWorldReadsFromLeftToRightFromBothSides) {
