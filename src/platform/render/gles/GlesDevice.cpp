@@ -88,6 +88,13 @@ GlesDevice::GlesDevice(std::function<void()> swap)
         for (const char* const defines : FINISH_DEFINES)
             _meshPrograms.emplace_back("mesh", "#define JOINTS " + std::to_string(joints) + "\n" + defines);
     }
+    for (const bool repeat : {false, true}) {
+        const GLuint sampler = _screenSamplers[repeat];
+        // The nearer level alone: blending two costs a software renderer more than the rest of a quad's pixel.
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+            glSamplerParameteri(sampler, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
     KeepFreedMemory();
     _isSoftware = std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
     glDisable(GL_DITHER);
@@ -100,6 +107,8 @@ void GlesDevice::Begin(const View& view, const Lighting& lighting, Backdrop back
     _view = view;
     _toClip = view.WorldToClip();
     _needsResolve = false;
+    _isOnScreen = false;
+    glBindSampler(0, 0);
     _unflushedIndices = 0;
     ChooseTarget(static_cast<int>(view.size.x), static_cast<int>(view.size.y));
     BeginPass(Pass::Solid);
@@ -142,6 +151,7 @@ void GlesDevice::BeginPass(Pass pass) {
     if (pass != Pass::Screen) return;
 
     glDisable(GL_SCISSOR_TEST);
+    _isOnScreen = true;
     if (std::exchange(_needsResolve, false)) _targets.front().Resolve();
     _toClip = Compose({-1, -1, 0}, NO_ROTATION, Vec3(2.0F / _view.size, 0));
 }
@@ -160,7 +170,7 @@ void GlesDevice::DrawMesh(const MeshData& mesh, const MeshPart& part, std::span<
     program.Set("lastJoint", static_cast<int>(pose.size()) - 1);
     SetMaterial(program, material ? *material : PLAIN, isTextured);
     if (part.pattern) SetPattern(program, *part.pattern);
-    if (isTextured) _store.Bind(*material->texture.Texture());
+    if (isTextured) Bind(*material->texture.Texture());
 
     if (masksOutline) glEnable(GL_STENCIL_TEST);
     glEnable(GL_CULL_FACE);
@@ -188,7 +198,7 @@ void GlesDevice::DrawQuads(const QuadList& quads, const Mat4& transform) {
         program.Set("toClip", toClip);
         const Rect mask = style.clip.value_or(EVERYWHERE);
         program.Set("mask", Vec4(mask.min, mask.max));
-        if (!isPlain) _store.Bind(*style.texture);
+        if (!isPlain) Bind(*style.texture);
         DrawIndices(firstQuad * INDICES_PER_QUAD, quadCount * INDICES_PER_QUAD);
     }
 }
@@ -208,6 +218,12 @@ void GlesDevice::End() {
 void GlesDevice::Present() {
     _targets.front().CopyToWindow();
     _swap();
+}
+
+void GlesDevice::Bind(const Texture& texture) {
+    _store.Bind(texture);
+    const auto [repeat, mipmaps] = texture.Sampling();
+    glBindSampler(0, _isOnScreen && mipmaps ? GLuint(_screenSamplers[repeat]) : 0);
 }
 
 void GlesDevice::ChooseTarget(int width, int height) {

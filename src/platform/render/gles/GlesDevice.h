@@ -30,6 +30,7 @@ public:
     void Present() override;
 
 private:
+    void Bind(const Texture& texture);
     void ChooseTarget(int width, int height);
     void SetUpPrograms(const View& view, const Lighting& lighting);
 
@@ -39,6 +40,9 @@ private:
     /// Plain, textured, distance field and stroke.
     std::array<ShaderProgram, 4> _quadPrograms;
     ShaderProgram _skyProgram{"sky"};
+    /// For pictures with mipmaps on the screen, which are shown at about the size of one of their levels: clamped,
+    /// then repeating.
+    std::array<GlSampler, 2> _screenSamplers;
     GlVertexArray _noVertices;
     GpuStore _store;
     /// The one in use comes first.
@@ -50,6 +54,7 @@ private:
     size_t _unflushedIndices = 0;
     bool _isSoftware = false;
     bool _needsResolve = false;
+    bool _isOnScreen = false;
 };
 
 }
