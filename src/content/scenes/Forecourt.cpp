@@ -96,7 +96,7 @@ HotelEnvironmentSwitcher& AddSwitcher(Object& root) {
 
 void BuildForecourt(Object& root, SceneParts& parts) {
     Object& court = root.AddChild("Forecourt", {AXIS, 0, FACADE});
-    court.Add<DrawGate>({.isOpen = SeesOutdoors});
+    court.Add<DrawGate>({.isOpen = SeesOutdoors, .openings = OutdoorsOpenings});
     AddBounds(court);
     AddEntrance(root);
     parts.main.hotelEnvironmentSwitcher = AddSwitcher(root);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <span>
 
 #include "content/FloorPlan.h"
+#include "platform/core/Geometry.h"
 
 /// The measures that the lobby, its fittings and the forecourt share.
 namespace Orvanstead::Content::LobbyPlan {
@@ -61,5 +63,20 @@ inline constexpr Vec3 ARRIVAL{AXIS, 0, -15};
 
 /// Only the lobby has windows on the street.
 inline bool SeesOutdoors(Vec3 eye) { return eye.z < LOBBY_SOUTH || (eye.x > LOBBY_WEST - 1 && eye.x < LOBBY_EAST + 3); }
+
+/// The two windows and the doorway of the front wall, through its thickness and a little beyond every edge.
+inline constexpr Bounds FRONT_OPENINGS[] = {
+    {{AXIS - WINDOW_OFFSET - WINDOW_SIZE.x / 2 - 0.05F, WINDOW_SILL - 0.05F, LOBBY_SOUTH - 0.15F},
+     {AXIS - WINDOW_OFFSET + WINDOW_SIZE.x / 2 + 0.05F, WINDOW_SILL + WINDOW_SIZE.y + 0.05F, LOBBY_SOUTH + 0.15F}},
+    {{AXIS - ENTRANCE_SIZE.x / 2 - 0.05F, 0, LOBBY_SOUTH - 0.15F},
+     {AXIS + ENTRANCE_SIZE.x / 2 + 0.05F, ENTRANCE_SIZE.y + 0.05F, LOBBY_SOUTH + 0.15F}},
+    {{AXIS + WINDOW_OFFSET - WINDOW_SIZE.x / 2 - 0.05F, WINDOW_SILL - 0.05F, LOBBY_SOUTH - 0.15F},
+     {AXIS + WINDOW_OFFSET + WINDOW_SIZE.x / 2 + 0.05F, WINDOW_SILL + WINDOW_SIZE.y + 0.05F, LOBBY_SOUTH + 0.15F}},
+};
+
+/// From within, the outdoors shows only through the front wall.
+inline std::span<const Bounds> OutdoorsOpenings(Vec3 eye) {
+    return eye.z > SOUTH_FACE ? std::span(FRONT_OPENINGS) : std::span<const Bounds>();
+}
 
 }

@@ -20,14 +20,60 @@ Pass PassFor(const MeshPart& part, const Material* material) {
     return seeThrough || part.layer == MeshLayer::Blended ? Pass::Blended : Pass::Solid;
 }
 
+/// Joins rectangles that overlap into the one that holds both, until none overlap.
+void JoinOverlapping(std::vector<Rect>& rects) {
+    for (bool isJoined = true; isJoined;) {
+        isJoined = false;
+        for (auto a = rects.begin(); a != rects.end() && !isJoined; ++a) {
+            const auto b = std::find_if(std::next(a), rects.end(), [&](const Rect& rect) { return a->Overlaps(rect); });
+            if (b == rects.end()) continue;
+            *a = {glm::min(a->min, b->min), glm::max(a->max, b->max)};
+            rects.erase(b);
+            isJoined = true;
+        }
+    }
+}
+
 }
 
 DrawQueue::DrawQueue(Vec2 size, const std::optional<Platform::View>& view)
     : _view(view.value_or(Platform::View{.size = size})), _hasCamera(view.has_value()), _frustum(_view) {
     for (const DrawGate* gate : LiveList<DrawGate>::All()) {
-        if (!gate->IsOpen(_view.eye)) _closedGates.push_back(&gate->GetObject());
+        std::vector<Rect> pixels;
+        if (gate->IsOpen(_view.eye)) {
+            const std::span<const Bounds> openings = gate->Openings(_view.eye);
+            if (openings.empty()) continue;
+            pixels = PixelsOf(openings);
+        }
+        if (pixels.empty()) {
+            _closedGates.push_back(&gate->GetObject());
+        } else if (pixels.front() != Rect{Vec2(0), _view.size}) {
+            _openings.push_back({&gate->GetObject(), std::move(pixels)});
+        }
     }
     std::ranges::sort(_closedGates);
+}
+
+std::vector<Rect> DrawQueue::PixelsOf(std::span<const Bounds> openings) const {
+    const Rect screen{Vec2(0), _view.size};
+    std::vector<Rect> seen;
+    for (const Bounds& opening : openings) {
+        if (!_frustum.Touches(opening)) continue;
+        Rect pixels{Vec2(INFINITY), Vec2(-INFINITY)};
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 at = glm::mix(opening.min, opening.max, Vec3(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1));
+            const Vec3 pixel = _view.Project(at);
+            // An opening that reaches behind the eye may cover any part of the screen.
+            if (pixel.z < _view.nearClip) return {screen};
+            pixels = {glm::min(pixels.min, Vec2(pixel)), glm::max(pixels.max, Vec2(pixel))};
+        }
+        // Out to whole pixels, since the device confines to those.
+        pixels = {glm::max(glm::floor(pixels.min), screen.min), glm::min(glm::ceil(pixels.max), screen.max)};
+        if (pixels.min.x < pixels.max.x && pixels.min.y < pixels.max.y) seen.push_back(pixels);
+    }
+    // What shows through two openings at once must still be drawn there once.
+    JoinOverlapping(seen);
+    return seen;
 }
 
 bool DrawQueue::IsHidden(const Object& object) const {
@@ -36,6 +82,16 @@ bool DrawQueue::IsHidden(const Object& object) const {
         if (std::ranges::binary_search(_closedGates, at)) return true;
     }
     return false;
+}
+
+void DrawQueue::SetSource(const Object* object) {
+    _sourceOpening = -1;
+    for (const Object* at = object; at && !_openings.empty(); at = at->Parent().Get()) {
+        const auto opening = std::ranges::find(_openings, at, &Opening::gate);
+        if (opening == _openings.end()) continue;
+        _sourceOpening = static_cast<int>(opening - _openings.begin());
+        return;
+    }
 }
 
 void DrawQueue::AddMesh(const MeshData& mesh, std::span<const Mat4> pose, const Material* material, int sortingOrder) {
@@ -84,6 +140,7 @@ void DrawQueue::MarkMasks() {
 
 void DrawQueue::Add(Item item, std::span<const Mat4> matrices) {
     if (std::isnan(item.distance)) return;
+    if (item.pass != Pass::Screen) item.opening = _sourceOpening;
     item.firstMatrix = _matrices.size();
     item.matrixCount = matrices.size();
     _matrices.insert(_matrices.end(), matrices.begin(), matrices.end());
@@ -107,25 +164,41 @@ DrawStats DrawQueue::Flush(GraphicsDevice& device, const Lighting& lighting, Omi
     device.Begin(_view, lighting, hasSky ? sky : _hasCamera ? Backdrop::Transparent : Backdrop::NoWorld);
     for (const Rect& strip : cover.Surroundings()) {
         device.Confine(strip);
-        Draw(world, device);
+        Draw(world, device, strip);
     }
-    Draw(screen, device);
+    Draw(screen, device, {Vec2(0), _view.size});
     device.End();
     return Count();
 }
 
-void DrawQueue::Draw(std::span<const Item> items, GraphicsDevice& device) const {
+void DrawQueue::Draw(std::span<const Item> items, GraphicsDevice& device, const Rect& strip) const {
     std::optional<Pass> pass;
+    bool isConfined = false;
     for (const Item& item : items) {
         if (std::exchange(pass, item.pass) != item.pass) device.BeginPass(item.pass);
-        const auto matrices = std::span(_matrices).subspan(item.firstMatrix, item.matrixCount);
-        if (item.mesh) {
-            device.DrawMesh(*item.mesh, *item.part, matrices, item.material, item.masksOutline);
-        } else if (item.quads) {
-            device.DrawQuads(*item.quads, matrices.front());
-        } else {
-            device.DrawSky();
+        if (item.opening < 0) {
+            if (std::exchange(isConfined, false)) device.Confine(strip);
+            Draw(item, device);
+            continue;
         }
+        isConfined = true;
+        for (const Rect& opening : _openings[static_cast<std::size_t>(item.opening)].pixels) {
+            const Rect pixels{glm::max(strip.min, opening.min), glm::min(strip.max, opening.max)};
+            if (pixels.min.x >= pixels.max.x || pixels.min.y >= pixels.max.y) continue;
+            device.Confine(pixels);
+            Draw(item, device);
+        }
+    }
+}
+
+void DrawQueue::Draw(const Item& item, GraphicsDevice& device) const {
+    const auto matrices = std::span(_matrices).subspan(item.firstMatrix, item.matrixCount);
+    if (item.mesh) {
+        device.DrawMesh(*item.mesh, *item.part, matrices, item.material, item.masksOutline);
+    } else if (item.quads) {
+        device.DrawQuads(*item.quads, matrices.front());
+    } else {
+        device.DrawSky();
     }
 }
 

@@ -23,6 +23,9 @@ public:
 
     /// Whether a closed `DrawGate` covers the object, or there is no camera.
     bool IsHidden(const Object& object) const;
+    /// What is added from now on comes from that object, or from none: under a gate that is seen into through
+    /// openings, it is drawn only where they are on the screen.
+    void SetSource(const Object* object);
     bool InView(const Bounds& bounds) const { return _frustum.Touches(bounds); }
     bool InView(Vec3 centre, float radius) const { return _frustum.Touches(centre, radius); }
     bool Sees(const Object& object, Vec3 centre, float radius) const {
@@ -57,6 +60,14 @@ private:
         size_t firstMatrix = 0;
         size_t matrixCount = 0;
         bool masksOutline = false;
+        /// Into `_openings`, or -1.
+        int opening = -1;
+    };
+
+    /// The pixels through which what lies under an open gate is seen: rectangles that do not overlap.
+    struct Opening {
+        const Object* gate;
+        std::vector<Rect> pixels;
     };
 
     struct Mask {
@@ -66,13 +77,21 @@ private:
 
     void Add(Item item, std::span<const Mat4> matrices);
     void MarkMasks();
-    void Draw(std::span<const Item> items, GraphicsDevice& device) const;
+    /// Where the openings show on the screen: nowhere when they are out of sight, everywhere when one reaches behind
+    /// the eye.
+    std::vector<Rect> PixelsOf(std::span<const Bounds> openings) const;
+    /// Within `strip`, to which the device is confined, and what comes from under a gate with openings only within
+    /// those.
+    void Draw(std::span<const Item> items, GraphicsDevice& device, const Rect& strip) const;
+    void Draw(const Item& item, GraphicsDevice& device) const;
     DrawStats Count() const;
 
     Platform::View _view;
     bool _hasCamera;
     Frustum _frustum;
     std::vector<const Object*> _closedGates;
+    std::vector<Opening> _openings;
+    int _sourceOpening = -1;
     std::vector<Item> _items;
     std::vector<Mat4> _matrices;
     std::vector<Mask> _masks;

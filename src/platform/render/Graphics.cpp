@@ -76,7 +76,11 @@ Bitmap Graphics::Render(const Mesh& model, const Portrait& portrait) {
 
 void Graphics::Gather(DrawQueue& queue) {
     const std::vector<Renderer*> renderers = LiveList<Renderer>::All();
-    for (Renderer* renderer : renderers) Log::Guard([&] { renderer->Submit(queue); });
+    for (Renderer* renderer : renderers) {
+        queue.SetSource(&renderer->GetObject());
+        Log::Guard([&] { renderer->Submit(queue); });
+    }
+    queue.SetSource(nullptr);
     Log::Guard([&] { OnDraw(queue); });
 }
 

@@ -114,6 +114,36 @@ TEST_F(Drawing, WhatCannotBeSeenIsNeitherBuiltNorPosedNorDrawn) {
     EXPECT_THAT(SeenAt({1, 1, 4}), Is(GREEN));
 }
 
+TEST_F(Drawing, WhatIsSeenThroughOpeningsIsDrawnWithinThemAloneAndOnce) {
+    // Two windows side by side in a wall at z = 2, and a third that overlaps the right one.
+    static constexpr Bounds WINDOWS[] = {{{-1, -0.5F, 1.9F}, {-0.4F, 0.5F, 2.1F}},
+                                         {{0.4F, -0.5F, 1.9F}, {1, 0.5F, 2.1F}},
+                                         {{0.8F, -0.2F, 1.9F}, {1.3F, 0.2F, 2.1F}}};
+    bool isBehindTheWall = true;
+    Object& street = Object::Create("Street");
+    street.Add<DrawGate>(
+        {.isOpen = [](Vec3) { return true; },
+         .openings = [&](Vec3) { return isBehindTheWall ? std::span(WINDOWS) : std::span<const Bounds>(); }});
+    Show(Card(RED, {20, 20}), {0, 0, 5}).SetParent(street);
+    Show(Card(GREEN.WithAlpha(0.5F), {20, 20}), {0, 0, 4}).SetParent(street);
+    const Color seen{0.5F, 0.5F, 0};
+
+    EXPECT_THAT(SeenAt({-1.8F, 0, 5}), Is(seen)) << "through the left window";
+    EXPECT_THAT(SeenAt({1.8F, 0, 5}), Is(seen)) << "through the right window";
+    EXPECT_THAT(SeenAt({2.3F, 0, 5}), Is(seen)) << "where two windows overlap";
+    EXPECT_THAT(SeenAt({3, 0, 5}), Is(seen)) << "through the third";
+    EXPECT_THAT(SeenAt({0, 0, 5}), testing::Not(Is(seen))) << "between the windows";
+    EXPECT_THAT(SeenAt({-3.2F, 0, 5}), testing::Not(Is(seen))) << "beside them";
+    camera.GetObject().SetEulerAngles({0, 90, 0});
+    EXPECT_THAT(SeenAt({8, 0, 5}), testing::Not(Is(seen))) << "with the windows out of sight";
+    EXPECT_EQ(Graphics::Stats().draws, 1) << "the sky";
+
+    isBehindTheWall = false;
+    EXPECT_THAT(SeenAt({8, 0, 5}), Is(seen));
+    camera.GetObject().SetEulerAngles({0, 0, 0});
+    EXPECT_THAT(SeenAt({0, 0, 5}), Is(seen));
+}
+
 TEST_F(Drawing, AnOutlineGoesRoundChildMeshesAndNeverOverThem) {
     Show(Card(BLUE, {20, 20}), {0, 0, 3.01F});
     Object& thing = Show(Card(RED), {0, 0, 3});
