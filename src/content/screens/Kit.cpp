@@ -21,7 +21,13 @@ Object& Shadowed(Object& parent, std::string name, const RectLayout& layout, Col
     const float spread = Shapes::SHADOW_SPREAD * radius / Shapes::RADIUS;
     RectLayout below = RectLayout::Fill(-spread);
     below.position.y = -spread / 3;
-    Sliced(Group(panel, "Shadow", below), Shapes::Shadow(), Palette::NAVY.WithAlpha(0.4F), radius, false);
+    // The ground hides the middle of its shadow.
+    Group(panel, "Shadow", below)
+        .Add<Image>({.sprite = Shapes::Shadow(),
+                     .color = Palette::NAVY.WithAlpha(0.4F),
+                     .borderScale = radius / Shapes::RADIUS,
+                     .fillsMiddle = false,
+                     .raycastTarget = false});
     Sliced(Group(panel, "Ground"), Shapes::Rounded(), color, radius, stopsFingers);
     return panel;
 }

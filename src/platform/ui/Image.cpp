@@ -45,6 +45,7 @@ struct Patch {
 
 /// A sliced sprite has three patches each way.
 constexpr std::size_t SLICES = 9;
+constexpr std::size_t MIDDLE = SLICES / 2;
 using Slicing = std::array<Patch, SLICES>;
 
 float Area(const Rect& rect) { return rect.Width() * rect.Height(); }
@@ -124,6 +125,7 @@ Image::Image(Setup setup)
       _sprite(std::move(setup.sprite)),
       _preserveAspect(setup.preserveAspect),
       _borderScale(setup.borderScale),
+      _fillsMiddle(setup.fillsMiddle),
       _fill(setup.fill),
       _fillAmount(Clamp01(setup.fillAmount)),
       _uvRect(setup.uvRect) {}
@@ -145,20 +147,21 @@ void Image::OnPopulateMesh(QuadList& quads, const Rect& rect, Platform::Color ti
     const Slicing slices = Slices(_sprite, whole.place, _borderScale);
     // Where the patches lie in the texture depends on the sprite alone.
     if (_flats.of != _sprite.Texture()) _flats = {_sprite.Texture(), FlatColors(_sprite.Texture()->Pixels(), slices)};
+    std::array<std::optional<Pixel>, SLICES> flats = _flats.colors;
+    if (!_fillsMiddle) flats[MIDDLE] = Pixel{0, 0, 0, 0};
+    const auto isClear = [&](std::size_t i) { return flats[i] && flats[i]->a == 0; };
     float flatArea = 0;
-    for (std::size_t i = 0; i < SLICES; ++i) flatArea += _flats.colors[i] ? Area(slices[i].place) : 0;
+    for (std::size_t i = 0; i < SLICES; ++i) flatArea += flats[i] && !isClear(i) ? Area(slices[i].place) : 0;
 
     // Patches of one colour go together after the rest, when they are worth a draw of their own. Clear ones go.
     const bool sparesTexture = flatArea >= LARGE_AREA;
     for (std::size_t i = 0; i < SLICES; ++i) {
-        const std::optional<Pixel>& flat = _flats.colors[i];
-        if (!flat || (flat->a > 0 && !sparesTexture)) slices[i].AddPart(quads, window, color);
+        if (!flats[i] || (!isClear(i) && !sparesTexture)) slices[i].AddPart(quads, window, color);
     }
     if (!sparesTexture) return;
     quads.SetStyle({});
     for (std::size_t i = 0; i < SLICES; ++i) {
-        const std::optional<Pixel>& flat = _flats.colors[i];
-        if (flat && flat->a > 0) slices[i].AddPart(quads, window, Tinted(*flat, color));
+        if (flats[i] && !isClear(i)) slices[i].AddPart(quads, window, Tinted(*flats[i], color));
     }
 }
 

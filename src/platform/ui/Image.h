@@ -21,6 +21,8 @@ public:
         bool preserveAspect = false;
         /// Makes the corners of a sliced sprite larger or smaller.
         float borderScale = 1;
+        /// Whether a sliced sprite shows its middle, which may be left out where something always hides it.
+        bool fillsMiddle = true;
         Fill fill = Fill::LeftToRight;
         float fillAmount = 1;
         /// The part of an unsliced sprite to show. Beyond 0 to 1, a repeating texture tiles.
@@ -54,6 +56,7 @@ private:
     Platform::Sprite _sprite;
     bool _preserveAspect;
     float _borderScale;
+    bool _fillsMiddle;
     Fill _fill;
     float _fillAmount;
     Rect _uvRect;
