@@ -146,7 +146,8 @@ void Image::OnPopulateMesh(QuadList& quads, const Rect& rect, Platform::Color ti
     if (!HasBorder(_sprite)) return whole.AddPart(quads, window, color);
     const Slicing slices = Slices(_sprite, whole.place, _borderScale);
     // Where the patches lie in the texture depends on the sprite alone.
-    if (_flats.of != _sprite.Texture()) _flats = {_sprite.Texture(), FlatColors(_sprite.Texture()->Pixels(), slices)};
+    const std::shared_ptr<Texture>& texture = _sprite.Texture();
+    if (_flats.of.lock() != texture) _flats = {texture, FlatColors(texture->Pixels(), slices)};
     std::array<std::optional<Pixel>, SLICES> flats = _flats.colors;
     if (!_fillsMiddle) flats[MIDDLE] = Pixel{0, 0, 0, 0};
     const auto isClear = [&](std::size_t i) { return flats[i] && flats[i]->a == 0; };

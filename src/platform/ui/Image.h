@@ -49,7 +49,7 @@ protected:
 private:
     /// The one colour of each of a sliced sprite's nine patches that has just one.
     struct FlatPatches {
-        std::shared_ptr<Texture> of;
+        std::weak_ptr<Texture> of;
         std::array<std::optional<Pixel>, 9> colors;
     };
 
