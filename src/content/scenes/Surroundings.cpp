@@ -122,7 +122,7 @@ Object& AddSeaside(Object& parent) {
 
 std::vector<Ref<Object>> AddSurroundings(Object& root) {
     Object& surroundings = root.AddChild("Surroundings", {AXIS, 0, FORECOURT_SOUTH});
-    surroundings.Add<DrawGate>({.isOpen = SeesOutdoors, .openings = OutdoorsOpenings});
+    surroundings.Add<DrawGate>({.isOpen = SeesOutdoors, .openings = OutdoorsOpenings, .holdsSky = true});
     std::vector<Ref<Object>> variants{AddTown(surroundings), AddSeaside(surroundings)};
     AddModel(surroundings, "Road", Road);
     AddModel(surroundings, "Skyline", Skyline);

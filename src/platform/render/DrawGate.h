@@ -19,11 +19,15 @@ public:
         /// Where a wall stands between the eye and the objects, its openings, as boxes that hold them; none where
         /// nothing stands between. Asked along with `isOpen`, when that gives true.
         std::function<std::span<const Bounds>(Vec3 eye)> openings;
+        /// Whether the sky is among what it holds, like the street: drawn only while the gate is open, and within its
+        /// openings.
+        bool holdsSky = false;
     };
 
     explicit DrawGate(Setup setup) : _setup(std::move(setup)) {}
 
     bool IsOpen(Vec3 eye) const { return _setup.isOpen(eye); }
+    bool HoldsSky() const { return _setup.holdsSky; }
     std::span<const Bounds> Openings(Vec3 eye) const {
         return _setup.openings ? _setup.openings(eye) : std::span<const Bounds>();
     }

@@ -47,7 +47,9 @@ DrawQueue::DrawQueue(Vec2 size, const std::optional<Platform::View>& view)
         }
         if (pixels.empty()) {
             _closedGates.push_back(&gate->GetObject());
+            _isSkyHidden = _isSkyHidden || gate->HoldsSky();
         } else if (pixels.front() != Rect{Vec2(0), _view.size}) {
+            if (gate->HoldsSky()) _skyOpening = static_cast<int>(_openings.size());
             _openings.push_back({&gate->GetObject(), std::move(pixels)});
         }
     }
@@ -148,8 +150,8 @@ void DrawQueue::Add(Item item, std::span<const Mat4> matrices) {
 }
 
 DrawStats DrawQueue::Flush(GraphicsDevice& device, const Lighting& lighting, Omit omit) {
-    const bool hasSky = _hasCamera && omit != Omit::ScreenAndSky;
-    if (hasSky) _items.push_back({.pass = Pass::Sky});
+    const bool hasSky = _hasCamera && omit != Omit::ScreenAndSky && !_isSkyHidden;
+    if (hasSky) _items.push_back({.pass = Pass::Sky, .opening = _skyOpening});
     if (omit != Omit::Nothing) std::erase_if(_items, [](const Item& item) { return item.pass == Pass::Screen; });
     if (!_masks.empty()) MarkMasks();
     std::ranges::stable_sort(_items, {},
@@ -160,8 +162,9 @@ DrawStats DrawQueue::Flush(GraphicsDevice& device, const Lighting& lighting, Omi
     Cover cover(_view.size);
     for (const Item& item : screen) cover.Consider(*item.quads, _matrices[item.firstMatrix]);
 
-    const Backdrop sky = cover.IsDimmed() ? Backdrop::DimmedSky : Backdrop::Sky;
-    device.Begin(_view, lighting, hasSky ? sky : _hasCamera ? Backdrop::Transparent : Backdrop::NoWorld);
+    const bool isSkyEverywhere = hasSky && _skyOpening < 0;
+    const Backdrop backdrop = isSkyEverywhere ? Backdrop::Sky : _hasCamera ? Backdrop::Transparent : Backdrop::NoWorld;
+    device.Begin(_view, lighting, backdrop, cover.IsDimmed());
     for (const Rect& strip : cover.Surroundings()) {
         device.Confine(strip);
         Draw(world, device, strip);

@@ -92,6 +92,9 @@ private:
     std::vector<const Object*> _closedGates;
     std::vector<Opening> _openings;
     int _sourceOpening = -1;
+    /// Into `_openings` when the sky shows only through those; hidden while its gate is closed.
+    int _skyOpening = -1;
+    bool _isSkyHidden = false;
     std::vector<Item> _items;
     std::vector<Mat4> _matrices;
     std::vector<Mask> _masks;

@@ -16,9 +16,10 @@ struct MeshPart;
 /// The steps of a picture, in their order. All but the last are anti-aliased.
 enum class Pass { Solid, Sky, Decal, Blended, Outline, Screen };
 
-/// What lies behind a picture. With `NoWorld` that is black, and only the screen pass follows. Under a
-/// popup's blind, edges are too faint to be worth smoothing: with `DimmedSky` nothing is anti-aliased.
-enum class Backdrop { Sky, DimmedSky, Transparent, NoWorld };
+/// What lies behind a picture. With `Sky` the sky fills every pixel that stays empty. With `Transparent` they are
+/// cleared, for a picture without the sky or with the sky in parts of it. With `NoWorld` they are black, and only the
+/// screen pass follows.
+enum class Backdrop { Sky, Transparent, NoWorld };
 
 struct DrawStats {
     int draws = 0;
@@ -30,7 +31,8 @@ class GraphicsDevice {
 public:
     virtual ~GraphicsDevice() = default;
 
-    virtual void Begin(const View& view, const Lighting& lighting, Backdrop backdrop) = 0;
+    /// Under a popup's blind, edges are too faint to be worth smoothing: then nothing is anti-aliased.
+    virtual void Begin(const View& view, const Lighting& lighting, Backdrop backdrop, bool isDimmed) = 0;
     /// Confines the world's passes that follow to those pixels.
     virtual void Confine(const Rect& pixels) = 0;
     virtual void BeginPass(Pass pass) = 0;

@@ -144,6 +144,24 @@ TEST_F(Drawing, WhatIsSeenThroughOpeningsIsDrawnWithinThemAloneAndOnce) {
     EXPECT_THAT(SeenAt({0, 0, 5}), Is(seen));
 }
 
+TEST_F(Drawing, TheSkyOfTheOutdoorsShowsThroughItsOpeningsAloneAndNotAtAllWhileItIsShut) {
+    static constexpr Bounds WINDOW{{-0.5F, -0.5F, 1.9F}, {0.5F, 0.5F, 2.1F}};
+    Lighting lighting;
+    lighting.zenith = lighting.horizon = BLUE;
+    Graphics::SetLighting(lighting);
+    bool isOpen = true;
+    Object::Create("Outdoors")
+        .Add<DrawGate>({.isOpen = [&](Vec3) { return isOpen; },
+                        .openings = [](Vec3) { return std::span(&WINDOW, 1); },
+                        .holdsSky = true});
+
+    EXPECT_THAT(SeenAt({0, 0, 5}), Is(BLUE)) << "through the window";
+    EXPECT_THAT(SeenAt({3, 0, 5}), Is(Color::Clear())) << "beside it";
+    isOpen = false;
+    EXPECT_THAT(SeenAt({0, 0, 5}), Is(Color::Clear()));
+    EXPECT_EQ(Graphics::Stats().draws, 0);
+}
+
 TEST_F(Drawing, AnOutlineGoesRoundChildMeshesAndNeverOverThem) {
     Show(Card(BLUE, {20, 20}), {0, 0, 3.01F});
     Object& thing = Show(Card(RED), {0, 0, 3});

@@ -103,7 +103,7 @@ GlesDevice::GlesDevice(std::function<void()> swap)
     glPolygonOffset(-1, -4);
 }
 
-void GlesDevice::Begin(const View& view, const Lighting& lighting, Backdrop backdrop) {
+void GlesDevice::Begin(const View& view, const Lighting& lighting, Backdrop backdrop, bool isDimmed) {
     _view = view;
     _toClip = view.WorldToClip();
     _needsResolve = false;
@@ -120,10 +120,10 @@ void GlesDevice::Begin(const View& view, const Lighting& lighting, Backdrop back
         return;
     }
 
-    _needsResolve = backdrop != Backdrop::DimmedSky;
+    _needsResolve = !isDimmed;
     _needsResolve ? _targets.front().BindSampled() : _targets.front().BindFlat();
     glClearColor(0, 0, 0, 0);
-    // The sky fills whatever stays empty, so under it the colours need no clearing.
+    // Clearing anti-aliased colours costs as much as drawing them, so under a sky that fills the rest they stay.
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT |
             (backdrop == Backdrop::Transparent ? GL_COLOR_BUFFER_BIT : 0));
     SetUpPrograms(view, lighting);

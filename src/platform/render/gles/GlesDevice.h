@@ -18,7 +18,7 @@ public:
     /// `swap` shows what is in the window's own framebuffer.
     explicit GlesDevice(std::function<void()> swap);
 
-    void Begin(const View& view, const Lighting& lighting, Backdrop backdrop) override;
+    void Begin(const View& view, const Lighting& lighting, Backdrop backdrop, bool isDimmed) override;
     void Confine(const Rect& pixels) override;
     void BeginPass(Pass pass) override;
     void DrawMesh(const MeshData& mesh, const MeshPart& part, std::span<const Mat4> pose, const Material* material,
