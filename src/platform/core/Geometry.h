@@ -13,6 +13,8 @@ struct Rect {
     Vec2 Center() const { return (min + max) * 0.5F; }
     float Width() const { return max.x - min.x; }
     float Height() const { return max.y - min.y; }
+    /// None for a rectangle turned inside out.
+    float Area() const { return std::max(0.0F, Width()) * std::max(0.0F, Height()); }
     /// The point at that fraction of the width and the height.
     Vec2 At(Vec2 fraction) const { return min + Size() * fraction; }
     bool Contains(Vec2 point) const {

@@ -14,8 +14,6 @@ constexpr float BLIND_SHARE = 0.99F;
 constexpr int BLIND_ALPHA = 128;
 constexpr int OPAQUE = 255;
 
-float Area(const Rect& rect) { return std::max(0.0F, rect.Width()) * std::max(0.0F, rect.Height()); }
-
 }
 
 void Cover::Consider(const QuadList& quads, const Mat4& toPixels) {
@@ -31,20 +29,20 @@ void Cover::Consider(const QuadList& quads, const Mat4& toPixels) {
             const Vec2 min = at(0), max = at(2);
             if (at(1) != Vec2(min.x, max.y) || at(3) != Vec2(max.x, min.y)) continue;
             const Rect covered{glm::max(glm::ceil(min), _screen.min), glm::min(glm::floor(max), _screen.max)};
-            if (alpha == OPAQUE && Area(covered) > Area(_largest)) _largest = covered;
-            _isDimmed = _isDimmed || Area(covered) > BLIND_SHARE * Area(_screen);
+            if (alpha == OPAQUE && covered.Area() > _largest.Area()) _largest = covered;
+            _isDimmed = _isDimmed || covered.Area() > BLIND_SHARE * _screen.Area();
         }
     }
 }
 
 std::vector<Rect> Cover::Surroundings() const {
-    if (Area(_largest) < WORTHWHILE_SHARE * Area(_screen)) return {_screen};
+    if (_largest.Area() < WORTHWHILE_SHARE * _screen.Area()) return {_screen};
     const auto [min, max] = _largest;
     std::vector<Rect> strips{{_screen.min, {min.x, _screen.max.y}},
                              {{max.x, 0}, _screen.max},
                              {{min.x, 0}, {max.x, min.y}},
                              {{min.x, max.y}, {max.x, _screen.max.y}}};
-    std::erase_if(strips, [](const Rect& strip) { return Area(strip) == 0; });
+    std::erase_if(strips, [](const Rect& strip) { return strip.Area() == 0; });
     return strips;
 }
 

@@ -48,8 +48,6 @@ constexpr std::size_t SLICES = 9;
 constexpr std::size_t MIDDLE = SLICES / 2;
 using Slicing = std::array<Patch, SLICES>;
 
-float Area(const Rect& rect) { return rect.Width() * rect.Height(); }
-
 Rect WithAspectOf(Vec2 size, const Rect& rect) {
     const Vec2 half = size * std::min(rect.Width() / size.x, rect.Height() / size.y) * 0.5F;
     return {rect.Center() - half, rect.Center() + half};
@@ -152,7 +150,7 @@ void Image::OnPopulateMesh(QuadList& quads, const Rect& rect, Platform::Color ti
     if (!_fillsMiddle) flats[MIDDLE] = Pixel{0, 0, 0, 0};
     const auto isClear = [&](std::size_t i) { return flats[i] && flats[i]->a == 0; };
     float flatArea = 0;
-    for (std::size_t i = 0; i < SLICES; ++i) flatArea += flats[i] && !isClear(i) ? Area(slices[i].place) : 0;
+    for (std::size_t i = 0; i < SLICES; ++i) flatArea += flats[i] && !isClear(i) ? slices[i].place.Area() : 0;
 
     // Patches of one colour go together after the rest, when they are worth a draw of their own. Clear ones go.
     const bool sparesTexture = flatArea >= LARGE_AREA;
