@@ -18,6 +18,8 @@ namespace {
 /// The screen's, and one for the pictures that are taken in between.
 constexpr size_t KEPT_TARGETS = 2;
 /// A software renderer fills no pixel until it is flushed. Fed in portions, it fills one while it sets up the next.
+/// The first portion of a picture is small, so that its threads start filling early instead of waiting for a full one.
+constexpr size_t INDICES_IN_FIRST_FLUSH = 3 * 1000UL;
 constexpr size_t INDICES_PER_FLUSH = 3 * 7000UL;
 constexpr Rect EVERYWHERE{Vec2(-1e6F), Vec2(1e6F)};
 
@@ -110,6 +112,7 @@ void GlesDevice::Begin(const View& view, const Lighting& lighting, Backdrop back
     _isOnScreen = false;
     glBindSampler(0, 0);
     _unflushedIndices = 0;
+    _hasFlushed = false;
     ChooseTarget(static_cast<int>(view.size.x), static_cast<int>(view.size.y));
     BeginPass(Pass::Solid);
 
@@ -151,6 +154,8 @@ void GlesDevice::BeginPass(Pass pass) {
     if (pass != Pass::Screen) return;
 
     glDisable(GL_SCISSOR_TEST);
+    // The world's last portion is filled while the screen's pass is set up.
+    if (_isSoftware) glFlush();
     _isOnScreen = true;
     if (std::exchange(_needsResolve, false)) _targets.front().Resolve();
     _toClip = Compose({-1, -1, 0}, NO_ROTATION, Vec3(2.0F / _view.size, 0));
@@ -180,8 +185,9 @@ void GlesDevice::DrawMesh(const MeshData& mesh, const MeshPart& part, std::span<
     if (masksOutline) glDisable(GL_STENCIL_TEST);
 
     _unflushedIndices += indices.size();
-    if (!_isSoftware || _unflushedIndices < INDICES_PER_FLUSH) return;
+    if (!_isSoftware || _unflushedIndices < (_hasFlushed ? INDICES_PER_FLUSH : INDICES_IN_FIRST_FLUSH)) return;
     _unflushedIndices = 0;
+    _hasFlushed = true;
     glFlush();
 }
 

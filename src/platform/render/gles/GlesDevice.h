@@ -52,6 +52,7 @@ private:
     View _view;
     Frustum _frustum{_view};
     size_t _unflushedIndices = 0;
+    bool _hasFlushed = false;
     bool _isSoftware = false;
     bool _needsResolve = false;
     bool _isOnScreen = false;
