@@ -17,10 +17,11 @@ namespace {
 
 /// The screen's, and one for the pictures that are taken in between.
 constexpr size_t KEPT_TARGETS = 2;
-/// A software renderer fills no pixel until it is flushed. Fed in portions, it fills one while it sets up the next.
-/// The first portion of a picture is small, so that its threads start filling early instead of waiting for a full one.
-constexpr size_t INDICES_IN_FIRST_FLUSH = 3 * 1000UL;
-constexpr size_t INDICES_PER_FLUSH = 3 * 7000UL;
+/// A software renderer fills no pixel until it is flushed. Fed in portions, it fills one while it sets up the next:
+/// a portion goes as soon as its threads have filled the one before, and waits no longer than it takes to grow large.
+/// Each costs a little, as the threads finish it unevenly.
+constexpr size_t LEAST_INDICES_PER_PORTION = 3 * 1000UL;
+constexpr size_t MOST_INDICES_PER_PORTION = 3 * 20000UL;
 constexpr Rect EVERYWHERE{Vec2(-1e6F), Vec2(1e6F)};
 
 const std::string TEXTURED = "#define TEXTURED\n";
@@ -112,7 +113,6 @@ void GlesDevice::Begin(const View& view, const Lighting& lighting, Backdrop back
     _isOnScreen = false;
     glBindSampler(0, 0);
     _unflushedIndices = 0;
-    _hasFlushed = false;
     ChooseTarget(static_cast<int>(view.size.x), static_cast<int>(view.size.y));
     BeginPass(Pass::Solid);
 
@@ -155,7 +155,7 @@ void GlesDevice::BeginPass(Pass pass) {
 
     glDisable(GL_SCISSOR_TEST);
     // The world's last portion is filled while the screen's pass is set up.
-    if (_isSoftware) glFlush();
+    if (_isSoftware) SendPortion();
     _isOnScreen = true;
     if (std::exchange(_needsResolve, false)) _targets.front().Resolve();
     _toClip = Compose({-1, -1, 0}, NO_ROTATION, Vec3(2.0F / _view.size, 0));
@@ -185,10 +185,13 @@ void GlesDevice::DrawMesh(const MeshData& mesh, const MeshPart& part, std::span<
     if (masksOutline) glDisable(GL_STENCIL_TEST);
 
     _unflushedIndices += indices.size();
-    if (!_isSoftware || _unflushedIndices < (_hasFlushed ? INDICES_PER_FLUSH : INDICES_IN_FIRST_FLUSH)) return;
+    if (!_isSoftware || _unflushedIndices < LEAST_INDICES_PER_PORTION) return;
+    if (_unflushedIndices >= MOST_INDICES_PER_PORTION || _portionEnd.IsPassed()) SendPortion();
+}
+
+void GlesDevice::SendPortion() {
     _unflushedIndices = 0;
-    _hasFlushed = true;
-    glFlush();
+    _portionEnd.Place();
 }
 
 void GlesDevice::DrawQuads(const QuadList& quads, const Mat4& transform) {

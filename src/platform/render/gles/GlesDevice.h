@@ -33,6 +33,8 @@ private:
     void Bind(const Texture& texture);
     void ChooseTarget(int width, int height);
     void SetUpPrograms(const View& view, const Lighting& lighting);
+    /// Hands what was drawn since the last portion to a software renderer's threads.
+    void SendPortion();
 
     std::function<void()> _swap;
     /// One for each finish: first for rigid meshes, then for jointed ones.
@@ -52,7 +54,7 @@ private:
     View _view;
     Frustum _frustum{_view};
     size_t _unflushedIndices = 0;
-    bool _hasFlushed = false;
+    GlFence _portionEnd;
     bool _isSoftware = false;
     bool _needsResolve = false;
     bool _isOnScreen = false;
