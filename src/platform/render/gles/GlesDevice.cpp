@@ -20,8 +20,10 @@ constexpr size_t KEPT_TARGETS = 2;
 /// A software renderer fills no pixel until it is flushed. Fed in portions, it fills one while it sets up the next:
 /// a portion goes as soon as its threads have filled the one before, and waits no longer than it takes to grow large.
 /// Each costs a little, as the threads finish it unevenly.
-constexpr size_t LEAST_INDICES_PER_PORTION = 3 * 1000UL;
-constexpr size_t MOST_INDICES_PER_PORTION = 3 * 20000UL;
+constexpr size_t LEAST_TRIANGLES_PER_PORTION = 1000;
+constexpr size_t MOST_TRIANGLES_PER_PORTION = 20000;
+/// A quad is larger than most triangles of a mesh, and counts for as many as this.
+constexpr size_t TRIANGLES_PER_QUAD = 16;
 constexpr Rect EVERYWHERE{Vec2(-1e6F), Vec2(1e6F)};
 
 const std::string TEXTURED = "#define TEXTURED\n";
@@ -112,7 +114,7 @@ void GlesDevice::Begin(const View& view, const Lighting& lighting, Backdrop back
     _needsResolve = false;
     _isOnScreen = false;
     glBindSampler(0, 0);
-    _unflushedIndices = 0;
+    _unsentTriangles = 0;
     ChooseTarget(static_cast<int>(view.size.x), static_cast<int>(view.size.y));
     BeginPass(Pass::Solid);
 
@@ -184,13 +186,18 @@ void GlesDevice::DrawMesh(const MeshData& mesh, const MeshPart& part, std::span<
     DrawIndices(0, static_cast<int>(indices.size()));
     if (masksOutline) glDisable(GL_STENCIL_TEST);
 
-    _unflushedIndices += indices.size();
-    if (!_isSoftware || _unflushedIndices < LEAST_INDICES_PER_PORTION) return;
-    if (_unflushedIndices >= MOST_INDICES_PER_PORTION || _portionEnd.IsPassed()) SendPortion();
+    Feed(indices.size() / 3);
+}
+
+void GlesDevice::Feed(size_t triangles) {
+    if (!_isSoftware) return;
+    _unsentTriangles += triangles;
+    if (_unsentTriangles < LEAST_TRIANGLES_PER_PORTION) return;
+    if (_unsentTriangles >= MOST_TRIANGLES_PER_PORTION || _portionEnd.IsPassed()) SendPortion();
 }
 
 void GlesDevice::SendPortion() {
-    _unflushedIndices = 0;
+    _unsentTriangles = 0;
     _portionEnd.Place();
 }
 
@@ -209,6 +216,7 @@ void GlesDevice::DrawQuads(const QuadList& quads, const Mat4& transform) {
         program.Set("mask", Vec4(mask.min, mask.max));
         if (!isPlain) Bind(*style.texture);
         DrawIndices(firstQuad * INDICES_PER_QUAD, quadCount * INDICES_PER_QUAD);
+        Feed(static_cast<size_t>(quadCount) * TRIANGLES_PER_QUAD);
     }
 }
 

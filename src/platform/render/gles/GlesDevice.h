@@ -33,6 +33,8 @@ private:
     void Bind(const Texture& texture);
     void ChooseTarget(int width, int height);
     void SetUpPrograms(const View& view, const Lighting& lighting);
+    /// Counts what was just drawn towards the next portion for a software renderer, and sends it when it is due.
+    void Feed(size_t triangles);
     /// Hands what was drawn since the last portion to a software renderer's threads.
     void SendPortion();
 
@@ -53,7 +55,7 @@ private:
     Mat4 _toClip{1};
     View _view;
     Frustum _frustum{_view};
-    size_t _unflushedIndices = 0;
+    size_t _unsentTriangles = 0;
     GlFence _portionEnd;
     bool _isSoftware = false;
     bool _needsResolve = false;
