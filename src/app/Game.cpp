@@ -13,6 +13,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/render/Graphics.h"
 #include "platform/scene/Scenes.h"
 #include "platform/system/Application.h"
 #include "platform/system/Assets.h"
@@ -95,6 +96,8 @@ void Game::Run() {
         // Time lost in a slow frame is not made up for with a burst of quick ones.
         const auto period = Clock::duration(std::chrono::seconds(1)) / Application::TargetFrameRate();
         nextFrame = std::max(nextFrame + period, Clock::now());
+        // A frame that has time to spare is shown at once, rather than as the next one is drawn.
+        if (nextFrame > Clock::now()) Graphics::ShowDrawnFrame();
         std::this_thread::sleep_until(nextFrame);
     }
 }

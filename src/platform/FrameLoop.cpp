@@ -38,6 +38,8 @@ void FrameLoop::Tick() {
 
     RoutineTask::Resume(RoutinePhase::EndOfFrame);
     World::DestroyDoomed();
+    // Building a scene takes a while, which the frame before it should not wait out unseen.
+    if (Scenes::IsLoadRequested()) Graphics::ShowDrawnFrame();
     Scenes::LoadRequested();
 }
 

@@ -43,7 +43,7 @@ void Graphics::DrawFrame() {
     if (!_device || _skipsFrames) return;
     if (std::exchange(_isRehearsalDue, false)) Log::Guard(Rehearse);
     DrawScreen();
-    _device->Present();
+    _isShowingDue = true;
 }
 
 Bitmap Graphics::Capture() {
@@ -54,6 +54,7 @@ Bitmap Graphics::Capture() {
 
 Bitmap Graphics::Render(const View& view) {
     if (!_device) return {static_cast<int>(view.size.x), static_cast<int>(view.size.y)};
+    ShowDrawnFrame();
     DrawQueue queue(view.size, view);
     Gather(queue);
     queue.Flush(*_device, _lighting, DrawQueue::Omit::Screen);
@@ -62,6 +63,7 @@ Bitmap Graphics::Render(const View& view) {
 
 Bitmap Graphics::Render(const Mesh& model, const Portrait& portrait) {
     if (!_device || model.Data().vertices.empty()) return {portrait.width, portrait.height};
+    ShowDrawnFrame();
     const View view = Frame(model.Data(), portrait);
     const Mat4 inPlace(1);
     DrawQueue queue(view.size, view);
@@ -85,6 +87,7 @@ void Graphics::Gather(DrawQueue& queue) {
 }
 
 void Graphics::Rehearse() {
+    ShowDrawnFrame();
     // A driver prepares each program anew for a world that is not anti-aliased, as it is under a blind.
     QuadList blind;
     blind.Add(Vec3(0), RIGHT * Screen::Size().x, UP * Screen::Size().y, Color::Black().WithAlpha(0.75F));
@@ -102,7 +105,12 @@ void Graphics::DrawScreen() {
     const Ref<Camera> camera = Camera::Main();
     DrawQueue queue(Screen::Size(), camera ? std::optional(camera->ViewFor(Screen::Size())) : std::nullopt);
     Gather(queue);
+    ShowDrawnFrame();
     _stats = queue.Flush(*_device, _lighting, DrawQueue::Omit::Nothing);
+}
+
+void Graphics::ShowDrawnFrame() {
+    if (std::exchange(_isShowingDue, false)) _device->Present();
 }
 
 }

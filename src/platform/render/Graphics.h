@@ -20,14 +20,20 @@ public:
     static inline Event<Rehearsal&> OnRehearse;
 
     /// The window lends its device for as long as it is open.
-    static void SetDevice(GraphicsDevice* device) { _device = device; }
+    static void SetDevice(GraphicsDevice* device) {
+        _device = device;
+        _isShowingDue = false;
+    }
     static bool IsDrawing() { return _device != nullptr; }
 
     static const Platform::Lighting& Lighting() { return _lighting; }
     static void SetLighting(const Platform::Lighting& lighting) { _lighting = lighting; }
 
-    /// Draws the main camera's view and the screen's layers, and shows them.
+    /// Draws the main camera's view and the screen's layers. They are shown as the next frame is drawn, once its scene
+    /// is gathered, so that the renderer finishes them meanwhile.
     static void DrawFrame();
+    /// Shows the last frame drawn now, if it waits to be: before the loop stops for a while.
+    static void ShowDrawnFrame();
     /// Has the next drawn frame begin with a `Rehearsal`. That frame is long, so ask while the screen is covered.
     static void RequestRehearsal() { _isRehearsalDue = true; }
     /// Turns `DrawFrame` off, for a run that wants only a capture now and then.
@@ -52,6 +58,7 @@ private:
     static inline DrawStats _stats;
     static inline bool _skipsFrames = false;
     static inline bool _isRehearsalDue = false;
+    static inline bool _isShowingDue = false;
 };
 
 }

@@ -52,6 +52,8 @@ void Load(std::string_view name) {
 
 std::string ActiveName() { return activeName; }
 
+bool IsLoadRequested() { return requested.has_value(); }
+
 void LoadRequested() {
     if (!requested) return;
     const Template<> scene = *requested;

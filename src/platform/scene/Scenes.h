@@ -18,6 +18,7 @@ void Load(std::string_view name);
 /// Empty before the first load.
 std::string ActiveName();
 
+bool IsLoadRequested();
 /// The frame loop's last step.
 void LoadRequested();
 

@@ -1,3 +1,4 @@
+#include <GLES3/gl3.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -212,6 +213,32 @@ TEST_F(Drawing, AModelsPictureScrollsOverAMeshAndReachesATargetTexture) {
     camera.SetTargetTexture(Texture::Create({100, 100}));
     camera.Render();
     EXPECT_THAT(camera.TargetTexture()->Pixels().At(50, 55), Is(BLUE));
+}
+
+TEST_F(Drawing, AFrameIsShownAsTheNextIsDrawnAndNoPictureTakesItsPlace) {
+    const auto shown = [] {
+        Pixel pixel;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(Screen::Width() / 2, Screen::Height() / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+        return pixel;
+    };
+    Object& red = Show(Card(RED, {20, 20}), {0, 0, 4});
+    Graphics::DrawFrame();
+    Graphics::DrawFrame();
+    EXPECT_THAT(shown(), Is(RED));
+
+    red.Destroy();
+    Show(Card(BLUE, {20, 20}), {0, 0, 3.5F});
+    Graphics::DrawFrame();
+    EXPECT_THAT(shown(), Is(RED));
+    // A picture the size of the screen is drawn where the frame waits.
+    Graphics::Render(Card(GREEN), {.width = Screen::Width(), .height = Screen::Height()});
+    EXPECT_THAT(shown(), Is(BLUE));
+
+    Show(Card(GREEN, {20, 20}), {0, 0, 3});
+    Graphics::DrawFrame();
+    Graphics::ShowDrawnFrame();
+    EXPECT_THAT(shown(), Is(GREEN));
 }
 
 TEST_F(Drawing, ParticlesShowThenEndAndLeaveNothingToDraw) {
