@@ -18,6 +18,7 @@ void Load(std::string_view name);
 /// Empty before the first load.
 std::string ActiveName();
 
+/// Whether a scene waits to replace this one at the end of the frame.
 bool IsLoadRequested();
 /// The frame loop's last step.
 void LoadRequested();
