@@ -23,7 +23,7 @@ std::string Resolution() { return Format("{0}x{1}", Screen::Width(), Screen::Hei
 void RegisterMoney(CheatRegistry& console) {
     constexpr const char* GAINS = "사용되는 재화를 입력한 개수만큼 획득합니다.";
     constexpr const char* RESETS = "사용되는 재화를 0개로 바꿉니다.";
-    console.RegisterButton(Group::Money, "돈 획득($10k)", GAINS, [] { Cheats::CheatGetMoney(10000); });
+    console.RegisterButton(Group::Money, "돈 획득($10k)", GAINS, [] { Cheats::CheatGetMoney(Money::Dollars(10000)); });
     console.RegisterButton(Group::Money, "돈 초기화", RESETS, Cheats::CheatResetMoney);
     console.RegisterButton(Group::Money, "에너지 획득(100)", GAINS, [] { Cheats::CheatGetEnergy(100); });
     console.RegisterButton(Group::Money, "에너지 초기화", RESETS, Cheats::CheatResetEnergy);

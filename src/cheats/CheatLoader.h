@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cheats/registry/CheatManager.h"
+#include "platform/core/Money.h"
 
 namespace Orvanstead {
 
@@ -21,7 +22,7 @@ public:
     static void Init();
     static void Release() { Console::Instance().UnRegisterAll(); }
 
-    static void CheatGetMoney(float amount);
+    static void CheatGetMoney(Money amount);
     static void CheatResetMoney();
     static void CheatGetEnergy(int amount);
     static void CheatResetEnergy();

@@ -78,9 +78,10 @@ void CheatLoader::SetUpgradeLevel(const std::string& input) {
 }
 
 void CheatLoader::SetUpgradePrice(const std::string& input) {
-    const auto entry = ParseRoomAndValue<float>(input);
+    const auto entry = ParseRoomAndValue<double>(input);
     if (!entry) return;
-    const auto [roomID, price] = *entry;
+    const int roomID = entry->first;
+    const Money price = Money::FromReal(entry->second);
     // A room that is not bought yet has no price to change.
     if (Progress::GetRoomState(roomID) == ERoomState::Locked) return;
     // A guest who has already handed over cash could not cover a higher price.

@@ -42,14 +42,14 @@ void DeleteFiles_FromDirectory(const std::string& folder) {
 
 }
 
-void CheatLoader::CheatGetMoney(float amount) {
+void CheatLoader::CheatGetMoney(Money amount) {
     MoneyHUD::SetSpreadPoint(ScreenCentre());
     Facade_Inventory::SetMoney(Facade_Inventory::Money() + amount);
 }
 
 void CheatLoader::CheatResetMoney() {
     MoneyHUD::SetAbsorbPoint(ScreenCentre());
-    Facade_Inventory::SetMoney(0);
+    Facade_Inventory::SetMoney({});
 }
 
 void CheatLoader::CheatGetEnergy(int amount) {

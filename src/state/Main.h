@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "foundation/behaviours/BehaviourBase.h"
+#include "platform/core/Money.h"
 #include "state/Boxed.h"
 #include "state/ECompleteNotice.h"
 #include "state/EMiniNotice.h"
@@ -110,8 +111,8 @@ public:
     void StopCleaningTool(const Action<>& onComplete = {});
 
     /// Each refuses with a toast, or takes the money once the work is done. `btnPos` is where the coins fly to.
-    void ExpandRoom(int roomID, float price, Vec3 btnPos);
-    void UpgradeRoom(int roomID, float price, int targetLevel, Vec3 btnPos);
+    void ExpandRoom(int roomID, Money price, Vec3 btnPos);
+    void UpgradeRoom(int roomID, Money price, int targetLevel, Vec3 btnPos);
 
     void SetPlayerTeleportLobby();
     void SetPlayerTeleportRoom(int roomID);
@@ -132,10 +133,10 @@ private:
     void OnLevelUp(int level);
 
     void ShowShopPopup(Vec3 point);
-    void ExpandRestroom(int restroomID, float price, Vec3 btnPos);
-    void ExpandVendingmachine(int vendingMachineID, float price, Vec3 btnPos);
-    Action<> PurchaseOnCompletion(float price, ECompleteNotice type, Boxed info, Vec3 btnPos);
-    void PurchaseFacility(float price, ECompleteNotice type, const Boxed& info, Vec3 btnPos);
+    void ExpandRestroom(int restroomID, Money price, Vec3 btnPos);
+    void ExpandVendingmachine(int vendingMachineID, Money price, Vec3 btnPos);
+    Action<> PurchaseOnCompletion(Money price, ECompleteNotice type, Boxed info, Vec3 btnPos);
+    void PurchaseFacility(Money price, ECompleteNotice type, const Boxed& info, Vec3 btnPos);
 
     static inline Ref<Main> _instance;
 

@@ -39,7 +39,7 @@ bool RefuseIf(bool isRefused, std::string_view toast) {
     return isRefused;
 }
 
-bool RefuseIfTooDear(float price) { return RefuseIf(Facade_Inventory::Money() < price, "Not enough money!"); }
+bool RefuseIfTooDear(Money price) { return RefuseIf(Facade_Inventory::Money() < price, "Not enough money!"); }
 
 bool IsOccupied(int roomID) { return Facade_GameProgress::GetRoomState(roomID) == ERoomState::Occupied; }
 
@@ -87,7 +87,7 @@ void Main::ShowShopPopup(Vec3 /*point*/) {
     switchComputerOff(popup->IsShowing());
 }
 
-void Main::ExpandRoom(int roomID, float price, Vec3 btnPos) {
+void Main::ExpandRoom(int roomID, Money price, Vec3 btnPos) {
     auto& rooms = *_setup.roomManager;
     if (RefuseIfTooDear(price) || RefuseIf(IsOccupied(roomID), "Cannot expand while guests are inside!") ||
         RefuseIf(IsBeingPaidFor(rooms, roomID), "Room expand unavailable during payment!")) {
@@ -97,7 +97,7 @@ void Main::ExpandRoom(int roomID, float price, Vec3 btnPos) {
     RestartCoroutine(_upgradeCoroutine, rooms.ExpandRoom(roomID, pay));
 }
 
-void Main::UpgradeRoom(int roomID, float price, int targetLevel, Vec3 btnPos) {
+void Main::UpgradeRoom(int roomID, Money price, int targetLevel, Vec3 btnPos) {
     auto& rooms = *_setup.roomManager;
     if (RefuseIfTooDear(price) || RefuseIf(IsOccupied(roomID), "Cannot upgrade while guests are inside!") ||
         RefuseIf(IsBeingPaidFor(rooms, roomID), "Room upgrade unavailable during payment!")) {
@@ -108,14 +108,14 @@ void Main::UpgradeRoom(int roomID, float price, int targetLevel, Vec3 btnPos) {
     RestartCoroutine(_upgradeCoroutine, rooms.UpgradeRoomLevel(roomID, targetLevel, pay));
 }
 
-void Main::ExpandRestroom(int restroomID, float price, Vec3 btnPos) {
+void Main::ExpandRestroom(int restroomID, Money price, Vec3 btnPos) {
     const Ref<RestroomObject> restroom = _setup.roomManager->RestroomObject();
     if (RefuseIf(!restroom, "Restroom is not available!") || RefuseIfTooDear(price)) return;
     const Action<> pay = PurchaseOnCompletion(price, ECompleteNotice::RestroomExpand, restroomID, btnPos);
     RestartCoroutine(_upgradeCoroutine, restroom->ExpandRestroom(restroomID, pay));
 }
 
-void Main::ExpandVendingmachine(int vendingMachineID, float price, Vec3 btnPos) {
+void Main::ExpandVendingmachine(int vendingMachineID, Money price, Vec3 btnPos) {
     const auto& storage = _setup.storageRoomManager;
     const Ref<InteractableVendingmachine> machine = storage ? storage->FindVendingMachine(vendingMachineID) : nullptr;
     if (RefuseIf(!machine, "Vending machine is not available!") || RefuseIfTooDear(price)) return;
@@ -124,11 +124,11 @@ void Main::ExpandVendingmachine(int vendingMachineID, float price, Vec3 btnPos) 
     RestartCoroutine(_upgradeCoroutine, machine->ExpandVendingMachine(vendingMachineID, pay));
 }
 
-Action<> Main::PurchaseOnCompletion(float price, ECompleteNotice type, Boxed info, Vec3 btnPos) {
+Action<> Main::PurchaseOnCompletion(Money price, ECompleteNotice type, Boxed info, Vec3 btnPos) {
     return {this, [=, this] { PurchaseFacility(price, type, info, btnPos); }};
 }
 
-void Main::PurchaseFacility(float price, ECompleteNotice type, const Boxed& info, Vec3 btnPos) {
+void Main::PurchaseFacility(Money price, ECompleteNotice type, const Boxed& info, Vec3 btnPos) {
     MoneyHUD::SetAbsorbPoint(btnPos);
     Facade_Inventory::SetMoney(Facade_Inventory::Money() - price);
     AudioUtil::PlaySFX(ESFXType::Click_Button_Buy);

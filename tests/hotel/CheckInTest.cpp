@@ -5,6 +5,7 @@
 #include "player/interaction/InteractableTeleportable.h"
 #include "player/interaction/InteractableTouchable.h"
 #include "state/popups/PopupManager.h"
+#include "support/Usd.h"
 
 namespace Orvanstead {
 
@@ -31,16 +32,16 @@ protected:
         Guests().GetFirstGuestInQueue()->GetObject().GetInChildren<InteractableTouchable>()->Interact();
     }
 
-    static void Pay(float total) {
+    static void Pay(Money total) {
         ASSERT_TRUE(RunUntil(IsCashierOpen, 1));
         const PopupData_CashierCounter& data = Cashier().Data();
-        const float entry = data.Type == ECounterType::Cash ? data.CashGivenPrice - total : total;
-        EXPECT_FALSE(data.CheckValidation(entry + 0.01F));
+        const double entry = (data.Type == ECounterType::Cash ? data.CashGivenPrice - total : total).ToReal();
+        EXPECT_FALSE(data.CheckValidation(entry + 0.01));
         ASSERT_TRUE(data.CheckValidation(entry));
         data.OnSuccess(entry, Vec3(0));
     }
 
-    static void CheckInto101(float total) {
+    static void CheckInto101(Money total) {
         PickRoom(101);
         TouchOffer();
         Pay(total);
@@ -50,9 +51,9 @@ protected:
 TEST_F(CheckIn, AGuestPaysStaysLeavesAndTheRoomIsCleaned) {
     Open();
     const auto guest = Guests().GetFirstGuestInQueue();
-    const float money = Facade_Inventory::Money();
-    CheckInto101(10);
-    EXPECT_EQ(Facade_Inventory::Money(), money + 10);
+    const Money money = Facade_Inventory::Money();
+    CheckInto101(Usd(10));
+    EXPECT_EQ(Facade_Inventory::Money(), money + Usd(10));
     EXPECT_EQ(Progress::GetRoomState(101), ERoomState::Occupied);
     EXPECT_EQ(Progress::GetDayCustomer(Progress::GameDay()), 1);
     EXPECT_FALSE(Counter().IsInteracting());
@@ -74,14 +75,14 @@ TEST_F(CheckIn, AGuestPaysStaysLeavesAndTheRoomIsCleaned) {
         piece->OnHoldComplete();
     }
     EXPECT_EQ(Progress::GetRoomState(101), ERoomState::Clean);
-    EXPECT_NEAR(Facade_Inventory::Money(), money + 10.3F, 0.001F);
+    EXPECT_EQ(Facade_Inventory::Money(), money + Usd(10.3));
 }
 
 TEST_F(CheckIn, ADirtyRoomIsCheaperAndCannotBeCleanedAroundItsGuests) {
     Progress::SetRoomState(101, ERoomState::Dirty);
     Open();
-    CheckInto101(4);
-    EXPECT_EQ(Payment().LastBooked(), 4);
+    CheckInto101(Usd(4));
+    EXPECT_EQ(Payment().LastBooked(), Usd(4));
 
     for (const auto& piece : All<InteractableRoomTrash>()) {
         EXPECT_FALSE(piece->OnHoldStart());
@@ -109,7 +110,7 @@ TEST_F(CheckIn, AQuittedPaymentIsTakenUpAgainByEitherRoute) {
         }
         EXPECT_TRUE(Counter().IsInteracting());
     }
-    Pay(10);
+    Pay(Usd(10));
     EXPECT_EQ(Payment().State(), EPaymentState::Default);
 }
 
@@ -123,7 +124,7 @@ TEST_F(CheckIn, PartiesAreServedInOrderEvenAtTenTimesTheSpeed) {
         const auto guest = Guests().GetFirstGuestInQueue();
         PickRoom(roomID);
         TouchOffer();
-        Pay(10.F * static_cast<float>(guest->TotalGuestCnt()));
+        Pay(guest->TotalGuestCnt() * Usd(10));
         const auto party = guest->Companions();
         ASSERT_TRUE(RunUntil([&] { return !guest; }));
         for (const auto& companion : party) EXPECT_FALSE(companion);
@@ -132,7 +133,7 @@ TEST_F(CheckIn, PartiesAreServedInOrderEvenAtTenTimesTheSpeed) {
 
 TEST_F(CheckIn, EndingTheDayDuringAStayTouchesNoRoom) {
     Open();
-    CheckInto101(10);
+    CheckInto101(Usd(10));
     RunSeconds(5);
     Close();
     EXPECT_EQ(Progress::GetRoomAvailableCnt(), 1);

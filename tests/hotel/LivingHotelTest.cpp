@@ -5,6 +5,7 @@
 #include "hotel/lobby/InteractableHotelTrash.h"
 #include "platform/navigation/NavAgent.h"
 #include "player/interaction/InteractableTouchable.h"
+#include "support/Usd.h"
 
 namespace Orvanstead {
 
@@ -36,10 +37,10 @@ TEST_F(LivingHotel, RestroomGuestsUseUpThePaperAndWaitForMore) {
     EXPECT_EQ(Paper(), (Cells{0, 0, 0}));
     EXPECT_EQ(All<RestroomGuest>().size(), 4U);
 
-    const float money = Facade_Inventory::Money();
+    const Money money = Facade_Inventory::Money();
     Rooms().RestroomObject()->GetMoney(Vec3(0));
     Rooms().RestroomObject()->GetMoney(Vec3(0));
-    EXPECT_EQ(Facade_Inventory::Money(), money + 2);
+    EXPECT_EQ(Facade_Inventory::Money(), money + Usd(2));
 
     Storage().PickupToiletPaper();
     TapCell(1);
@@ -67,7 +68,7 @@ TEST_F(LivingHotel, AMachineSellsOutAndTakesOnlyTheBoxOfAnEmptyCell) {
     Progress::SetMaxVendingMachineID(1);
     RunSeconds(120);
     EXPECT_EQ(Cans(), (Cells{0, 0, 0}));
-    EXPECT_EQ(Progress::GetVendingMachineIncome(1), 2);
+    EXPECT_EQ(Progress::GetVendingMachineIncome(1), Usd(2));
 
     InteractableVendingmachine& machine = *Storage().FindVendingMachine(1);
     for (int i = 0; i < 2; ++i) {

@@ -4,6 +4,7 @@
 #include "hotel/rooms/RoomGroup.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Format.h"
+#include "support/Usd.h"
 
 namespace Orvanstead {
 
@@ -64,7 +65,7 @@ TEST_F(RoomRow, ALeapBeyondItsEndLeavesNoGapAndBringsTheRestroom) {
 
 TEST_F(RoomRow, AnUpgradeIsKeptToTheThreeLevelsAndResetsThePrice) {
     Open();
-    const std::tuple<int, int, float> cases[] = {{2, 2, 25}, {9, 3, 60}, {-1, 1, 10}};
+    const std::tuple<int, int, Money> cases[] = {{2, 2, Usd(25)}, {9, 3, Usd(60)}, {-1, 1, Usd(10)}};
     for (const auto& [asked, level, price] : cases) {
         Main::Instance()->StartCoroutine(Rooms().UpgradeRoomLevel(101, asked));
         EXPECT_EQ(Rooms().FindRoom(101)->Level(), level);

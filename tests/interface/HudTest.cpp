@@ -5,6 +5,7 @@
 #include "interface/hud/LobbyView.h"
 #include "interface/popups/daysummary/PopupDaySummary.h"
 #include "support/InterfaceTest.h"
+#include "support/Usd.h"
 
 namespace Orvanstead {
 namespace {
@@ -70,12 +71,12 @@ TEST_F(Hud, TheSummaryCountsUpAndConfirmingItStartsOneNewDay) {
                                              .TMP_Balance = Make<Label>("balance"),
                                              .BTN_Confirm = Make<Button>("confirm")});
     });
-    Progress::SetDayIncome(1, 100);
-    Progress::SetDaySpending(1, -30);
+    Progress::SetDayIncome(1, Usd(100));
+    Progress::SetDaySpending(1, Usd(-30));
     Progress::SetHotelTrashCnt(0);
     Progress::SetRoomState(101, ERoomState::Occupied);
     Progress::SetGameMinute(1320);
-    const float money = Facade_Inventory::Money();
+    const Money money = Facade_Inventory::Money();
     StartTopBar();
     Click("end");
     RunSeconds(3.1);
@@ -87,17 +88,17 @@ TEST_F(Hud, TheSummaryCountsUpAndConfirmingItStartsOneNewDay) {
     EXPECT_EQ(Progress::GameDay(), 2);
     EXPECT_EQ(Progress::GameMinute(), 360);
     EXPECT_EQ(Progress::GetRoomState(101), ERoomState::Dirty);
-    EXPECT_EQ(Facade_Inventory::Money(), money + 50);
-    EXPECT_EQ(Progress::GetDayIncome(2), 0);
+    EXPECT_EQ(Facade_Inventory::Money(), money + Usd(50));
+    EXPECT_EQ(Progress::GetDayIncome(2), Usd(0));
 }
 
 TEST_F(Hud, MoneyWaitsForItsIconsAndOverlappingChangesEndExactly) {
-    Facade_Inventory::SetMoney(100);
+    Facade_Inventory::SetMoney(Usd(100));
     AddMoneyCounter();
-    Facade_Inventory::SetMoney(110);
+    Facade_Inventory::SetMoney(Usd(110));
     RunSeconds(0.4);
     EXPECT_EQ(Text("money"), "100.00");
-    Facade_Inventory::SetMoney(105.27F);
+    Facade_Inventory::SetMoney(Usd(105.27));
     RunSeconds(2);
     EXPECT_EQ(Text("money"), "105.27");
     EXPECT_EQ(landings, 8 + 4);
@@ -105,9 +106,9 @@ TEST_F(Hud, MoneyWaitsForItsIconsAndOverlappingChangesEndExactly) {
 
 TEST_F(Hud, ASkippedRefreshEndsEveryCount) {
     AddMoneyCounter();
-    Facade_Inventory::SetMoney(500);
+    Facade_Inventory::SetMoney(Usd(500));
     RunSeconds(0.2);
-    MoneyHUD::GetFocusedHUD<MoneyHUD>()->Refresh(12.345F, true);
+    MoneyHUD::GetFocusedHUD<MoneyHUD>()->Refresh(Usd(12.345), true);
     RunSeconds(2);
     EXPECT_EQ(Text("money"), "12.34");
     EXPECT_EQ(landings, 0);

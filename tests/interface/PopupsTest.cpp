@@ -9,6 +9,7 @@
 #include "platform/ui/Slider.h"
 #include "player/interaction/IHoldInteractable.h"
 #include "support/InterfaceTest.h"
+#include "support/Usd.h"
 
 namespace Orvanstead {
 namespace {
@@ -94,11 +95,11 @@ protected:
                                                        .TMP_NeededEnergy = Make<Label>("energy"),
                                                        .SLD_Price = slider});
         });
-        Facade_GameProgress::SetRoomPrice(101, 14);
+        Facade_GameProgress::SetRoomPrice(101, Usd(14));
         const auto popup = PopupManager::GetPopup<PopupUpgradeRoomPrice>();
-        popup->Data().RoomInfo = {101, 1, 11};
+        popup->Data().RoomInfo = {101, 1, Usd(11)};
         popup->Data().CheckValidation = [](int energy) { return energy <= 8; };
-        popup->Data().OnSetPrice = [roomAccepts](float, int, Vec3) { return roomAccepts; };
+        popup->Data().OnSetPrice = [roomAccepts](Money, int, Vec3) { return roomAccepts; };
         popup->Show();
         return popup;
     }

@@ -20,6 +20,7 @@
 #include "state/facades/Facade_Inventory.h"
 #include "state/saves/AmenityInfo.h"
 #include "state/scene/Hotel.h"
+#include "support/Usd.h"
 
 namespace Orvanstead::Drive {
 namespace {
@@ -92,7 +93,7 @@ TEST_F(AmenitiesTest, EveryPlaceCanBeReachedInEveryLobby) {
 }
 
 TEST_F(AmenitiesTest, TheTutorialsLinesEndWhereTheAmenitiesAreBought) {
-    Facade_Inventory::SetMoney(10000);
+    Facade_Inventory::SetMoney(Usd(10000));
     for (const char* line : {"LineToBuyMachine", "LineToBuyRestroom"}) {
         WalkTo(*driver, Scene().Find(line)->Find("GuideGoal")->Position());
         driver->Wait(1);
@@ -105,7 +106,7 @@ TEST_F(AmenitiesTest, TheTutorialsLinesEndWhereTheAmenitiesAreBought) {
 
 TEST_F(AmenitiesTest, MachinesAreFoundByTheirIdsThoughTheLoungeStartsFirst) {
     EXPECT_EQ(Main::Instance()->StorageRoomManager()->VendingMachineInteractables().front()->VendingMachineID(), 2);
-    Facade_Inventory::SetMoney(300);
+    Facade_Inventory::SetMoney(Usd(300));
     for (const int id : {1, 2}) {
         EXPECT_EQ(Machine(id).VendingMachineID(), id);
         driver->Press("BTN_Shop");
@@ -116,7 +117,7 @@ TEST_F(AmenitiesTest, MachinesAreFoundByTheirIdsThoughTheLoungeStartsFirst) {
         driver->Wait(3);
         EXPECT_EQ(Progress::MaxVendingMachineID(), id);
     }
-    EXPECT_EQ(Facade_Inventory::Money(), 0);
+    EXPECT_EQ(Facade_Inventory::Money(), Usd(0));
 }
 
 TEST_F(AmenitiesTest, SuppliesFromTheShelvesRefillTheMachinesAndTheRestroom) {
@@ -136,7 +137,7 @@ TEST_F(AmenitiesTest, SuppliesFromTheShelvesRefillTheMachinesAndTheRestroom) {
     Use(*driver, Scene().Find("PaperShelf"));
     Use(*driver, Restroom().GetCell(2)->GetObject().Find("CellDoor"));
     Expect(*driver, "paper in the cell", 5, [] { return Restroom().GetCell(2)->AvailableCtn() > 0; });
-    Expect(*driver, "the restroom's first income", 90, [] { return Progress::GetRestroomInfo(1)->Income > 0; });
+    Expect(*driver, "the restroom's first income", 90, [] { return Progress::GetRestroomInfo(1)->Income > Usd(0); });
 }
 
 TEST_F(AmenitiesTest, ADroppedStackComesToRestOnTheFloorAtFullSize) {

@@ -16,6 +16,7 @@
 #include "player/PlayerUnit.h"
 #include "state/facades/Facade_GameProgress.h"
 #include "state/facades/Facade_Inventory.h"
+#include "support/Usd.h"
 
 namespace Orvanstead::Drive {
 namespace {
@@ -68,8 +69,8 @@ TEST_F(Cheats, DoWhatTheySay) {
         const char* entry;
         bool (*holds)();
     } steps[] = {
-        {"Money", "돈 획득", "", [] { return Facade_Inventory::Money() == 10000; }},
-        {"Money", "돈 초기화", "", [] { return Facade_Inventory::Money() == 0; }},
+        {"Money", "돈 획득", "", [] { return Facade_Inventory::Money() == Usd(10000); }},
+        {"Money", "돈 초기화", "", [] { return Facade_Inventory::Money() == Usd(0); }},
         {"Money", "에너지 획득", "", [] { return Facade_Inventory::Energy() == 100; }},
         {"Money", "에너지 초기화", "", [] { return Facade_Inventory::Energy() == 0; }},
         {"GameProgress", "유저 레벨", "7", [] { return Progress::UserLevel() == 7 && Progress::UserExp() == 0; }},
@@ -79,8 +80,8 @@ TEST_F(Cheats, DoWhatTheySay) {
         {"Room", "방 확장", "105", [] { return Progress::MaxRoomID() == 105; }},
         {"Room", "방 업그레이드 레벨", "101  3", [] { return Progress::GetRoomLevel(101) == 1; }},
         {"Room", "방 업그레이드 레벨", "101 2", [] { return Progress::GetRoomLevel(101) == 2; }},
-        {"Room", "방 업그레이드 가격", "101 99", [] { return Progress::GetRoomPrice(101) == 40; }},
-        {"Room", "방 업그레이드 가격", "105 12.5", [] { return Progress::GetRoomPrice(105) == 12.5F; }},
+        {"Room", "방 업그레이드 가격", "101 99", [] { return Progress::GetRoomPrice(101) == Usd(40); }},
+        {"Room", "방 업그레이드 가격", "105 12.5", [] { return Progress::GetRoomPrice(105) == Usd(12.5); }},
         {"Facility", "1층 화장실 휴지 부족", "",
          [] { return Progress::GetRestroomCellAvailableCnts(1) == Cells(3, 0); }},
         {"Facility", "1층 화장실 휴지 가득", "",
@@ -266,7 +267,7 @@ TEST_F(Cheats, TheWipeFollowsNoLinkAndNothingIsWrittenAfterIt) {
     Open();
     Run("GameProgress", "게임 초기화");
     EXPECT_TRUE(Application::IsQuitRequested());
-    Facade_Inventory::SetMoney(1);
+    Facade_Inventory::SetMoney(Usd(1));
     driver.reset();
 
     EXPECT_EQ(Files::FilesIn(folder), std::vector<std::string>());

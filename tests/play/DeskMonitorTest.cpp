@@ -8,6 +8,7 @@
 #include "state/Main.h"
 #include "state/facades/Facade_Inventory.h"
 #include "state/popups/PopupManager.h"
+#include "support/Usd.h"
 
 namespace Orvanstead::Drive {
 namespace {
@@ -28,7 +29,7 @@ TEST_F(DeskMonitor, TheSuccessFaceShowsWhatADirtyRoomWasLetFor) {
     Tally tally;
     Reception(*driver, tally).Leave();
     EXPECT_TRUE(Shows("TOTAL : $4.00"));
-    EXPECT_EQ(Facade_Inventory::Money(), 4);
+    EXPECT_EQ(Facade_Inventory::Money(), Usd(4));
     Expect(*driver, "the monitor to list the rooms again", 2, [] { return Shows("101"); });
 }
 

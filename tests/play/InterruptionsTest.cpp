@@ -14,6 +14,7 @@
 #include "player/interaction/InteractableTeleportable.h"
 #include "state/Main.h"
 #include "state/facades/Facade_Inventory.h"
+#include "support/Usd.h"
 
 namespace Orvanstead::Drive {
 namespace {
@@ -63,11 +64,11 @@ TEST_F(Interruptions, APaymentSurvivesWrongAmountsAndQuittingByEitherRoute) {
         driver->Wait(0.5);
         Use(*driver, i % 2 == 0 ? Counter() : Reception::HeldOut());
     }
-    EXPECT_EQ(Facade_Inventory::Money(), 0);
+    EXPECT_EQ(Facade_Inventory::Money(), Usd(0));
 
     driver->Wait(0.5);
     EXPECT_TRUE(Reception(*driver, tally).Serve());
-    EXPECT_EQ(Facade_Inventory::Money(), 10);
+    EXPECT_EQ(Facade_Inventory::Money(), Usd(10));
     EXPECT_TRUE(Sight::FindControl("BTN_Shop"));
 }
 

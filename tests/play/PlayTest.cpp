@@ -7,12 +7,12 @@
 
 namespace Orvanstead::Drive {
 
-float HotelWorth() {
+Money HotelWorth() {
     using Progress = Facade_GameProgress;
     using Settings = GlobalGameSettings;
-    constexpr float UPGRADES[] = {0, 50, 150};
-    constexpr float MACHINES[] = {0, 100, 300};
-    float worth = MACHINES[Progress::MaxVendingMachineID()] + (Progress::MaxRestroomID() > 0 ? 50 : 0);
+    constexpr Money UPGRADES[] = {Money(), Money::Dollars(50), Money::Dollars(150)};
+    constexpr Money MACHINES[] = {Money(), Money::Dollars(100), Money::Dollars(300)};
+    Money worth = MACHINES[Progress::MaxVendingMachineID()] + Money::Dollars(Progress::MaxRestroomID() > 0 ? 50 : 0);
     for (int id = Settings::FIRST_ROOM_ID; id <= Progress::MaxRoomID(); ++id) {
         if (Progress::GetRoomState(id) == ERoomState::Locked) continue;
         worth += UPGRADES[Progress::GetRoomLevel(id) - 1];

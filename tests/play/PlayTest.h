@@ -40,7 +40,7 @@ protected:
 };
 
 /// What the shop asks for all that the hotel has, apart from its first room.
-float HotelWorth();
+Money HotelWorth();
 
 /// The first active object with a behaviour of that class and one of those names.
 Ref<Object> FindNamed(std::string_view className, std::initializer_list<std::string_view> names);

@@ -11,6 +11,7 @@
 #include "state/facades/Facade_GameProgress.h"
 #include "state/facades/Facade_Inventory.h"
 #include "support/SavedGame.h"
+#include "support/Usd.h"
 
 namespace Orvanstead::Drive {
 namespace {
@@ -100,7 +101,7 @@ TEST_F(PopupsOnScreen, ShopPriceAndSummaryFitEveryShapeAndTakeEffect) {
     driver->Press("BTN_Purchase", "$90.00");
     driver->Wait(6);
     EXPECT_EQ(Facade_GameProgress::GetRoomState(106), ERoomState::Clean);
-    EXPECT_FLOAT_EQ(Facade_Inventory::Money(), 5);
+    EXPECT_EQ(Facade_Inventory::Money(), Usd(5));
 
     Use(*driver, FindNamed("InteractableTouchable", {"Expandable"}));
     InEveryShape(*driver, [] { ExpectUsable("PopupBehaviour_ExpandRoom"); });
@@ -112,7 +113,7 @@ TEST_F(PopupsOnScreen, ShopPriceAndSummaryFitEveryShapeAndTakeEffect) {
     driver->Press("BTN_PricePlus");
     driver->Press("BTN_SetPrice");
     driver->Wait(2);
-    EXPECT_FLOAT_EQ(Facade_GameProgress::GetRoomPrice(101), 10.5F);
+    EXPECT_EQ(Facade_GameProgress::GetRoomPrice(101), Usd(10.5));
 
     driver->Press("BTN_EndDay");
     driver->Wait(4);

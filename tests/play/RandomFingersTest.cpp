@@ -7,6 +7,7 @@
 #include "player/interaction/InteractableTeleportable.h"
 #include "state/Main.h"
 #include "state/facades/Facade_GameProgress.h"
+#include "support/Usd.h"
 
 namespace Orvanstead::Drive {
 namespace {
@@ -25,7 +26,7 @@ protected:
         hotel ? StartFrom(*hotel, {.seed = seed}) : Start({.seed = seed});
         RandomFingers fingers(*driver, seed);
         const int day = Facade_GameProgress::GameDay();
-        const float worthBefore = HotelWorth();
+        const Money worthBefore = HotelWorth();
         while (Facade_GameProgress::GameDay() == day) {
             for (int bout = 0; bout < 4; ++bout) {
                 fingers.PlayFor(BOUT_SECONDS);
@@ -36,8 +37,8 @@ protected:
             driver->Wait(3);
             TakeOver(fingers);
         }
-        const float spent = -Facade_GameProgress::GetDaySpending(day) - Facade_GameProgress::GetDaySpending(day + 1);
-        EXPECT_NEAR(spent, HotelWorth() - worthBefore, 0.01) << "each purchase is paid for once";
+        const Money spent = -Facade_GameProgress::GetDaySpending(day) - Facade_GameProgress::GetDaySpending(day + 1);
+        EXPECT_EQ(spent, HotelWorth() - worthBefore) << "each purchase is paid for once";
         EXPECT_GT(Autoplayer(*driver).Play(1).checkins, 0);
     } catch (const Failure& failure) {
         std::string buttons;

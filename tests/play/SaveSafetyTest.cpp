@@ -15,6 +15,7 @@
 #include "state/facades/Facade_Inventory.h"
 #include "state/saves/SaveReader.h"
 #include "support/SavedGame.h"
+#include "support/Usd.h"
 
 namespace Orvanstead::Drive {
 namespace {
@@ -92,12 +93,12 @@ TEST_F(SaveSafety, PlayGoesOnWhileTheDiskIsFullAndIsSavedOnceItIsNot) {
 
     EXPECT_GT(tally.checkins, 0);
     EXPECT_EQ(Saved(PROGRESS_FILE).Get("game_day", 0), 5);
-    EXPECT_EQ(Saved(INVENTORY_FILE).Get("money", -1.F), 0);
+    EXPECT_EQ(Saved(INVENTORY_FILE).Get("money", Usd(-1)), Usd(0));
     EXPECT_EQ(CountFiles(".tmp-"), 0);
 
     driver->Wait(1.5);
     EXPECT_EQ(Saved(PROGRESS_FILE).Get("game_day", 0), 6);
-    EXPECT_NEAR(Saved(INVENTORY_FILE).Get("money", 0.F), Facade_Inventory::Money(), 0.001);
+    EXPECT_EQ(Saved(INVENTORY_FILE).Get("money", Money()), Facade_Inventory::Money());
     for (const std::string_view file : {PROGRESS_FILE, INVENTORY_FILE}) {
         const auto isAbout = [file](const std::string& error) { return error.find(file) != std::string::npos; };
         EXPECT_EQ(std::erase_if(log.errors, isAbout), 1) << file;

@@ -2,14 +2,20 @@
 #include <array>
 #include <numeric>
 
+#include "drive/Sight.h"
 #include "drive/autoplay/Habits.h"
 #include "hotel/rooms/Room.h"
+#include "interface/currency/MoneyHUD.h"
+#include "platform/core/Format.h"
 #include "platform/core/Time.h"
 #include "play/GuestWatch.h"
 #include "play/PlayTest.h"
 #include "state/facades/Facade_GameProgress.h"
 #include "state/facades/Facade_Inventory.h"
+#include "state/saves/SaveReader.h"
 #include "state/settings/GlobalGameSettings.h"
+#include "support/SavedGame.h"
+#include "support/Usd.h"
 
 namespace Orvanstead::Drive {
 namespace {
@@ -19,8 +25,6 @@ using Settings = GlobalGameSettings;
 
 constexpr int TUTORIAL_DONE = static_cast<int>(EFirstTutorialType::Done);
 constexpr int TUTORIAL_STEPS = 12;
-/// Money is a `float`, and a day adds to it hundreds of times.
-constexpr float ROUNDING = 0.05F;
 
 /// Leaves nothing for the next morning to lay out by chance: no mess, no tip and no trash.
 void TidyUp(Driver& driver) {
@@ -35,6 +39,17 @@ void TidyUp(Driver& driver) {
         if (!housekeeping.CleanRooms()) driver.Wait(1);
     }
     housekeeping.CleanLobby();
+}
+
+/// What the counter shows, once it has counted, is what the save holds, to the cent.
+void ExpectShownAsSaved(Driver& driver) {
+    const Money money = Facade_Inventory::Money();
+    const std::string shown = Format("{0:F2}", money);
+    const Ref<MoneyHUD> counter = MoneyHUD::GetFocusedHUD<MoneyHUD>();
+    ASSERT_TRUE(counter);
+    Expect(driver, "the counter to show " + shown, 5, [&] { return Sight::HasLabel(counter->GetObject(), shown); });
+    driver.Step(1);
+    EXPECT_EQ(SaveReader::Read(Testing::ReadSave(Testing::INVENTORY_FILE)).Get("money", Money()), money);
 }
 
 /// Notes each step of the tutorial that is on the screen for at least a frame.
@@ -57,15 +72,16 @@ protected:
         for (int i = 0; i < days; ++i) {
             const int day = Progress::GameDay();
             SCOPED_TRACE(testing::Message() << "day " << day);
-            const float money = Facade_Inventory::Money();
-            const float worth = HotelWorth();
+            const Money money = Facade_Inventory::Money();
+            const Money worth = HotelWorth();
             const int checkinsBefore = std::exchange(tally, player.Play(1)).checkins;
 
-            const float bonus = Progress::HotelTrashCnt() == 0 ? Settings::HOTEL_TRASH_CLEAN_BONUS_MONEY : 0;
-            const float spending = Progress::GetDaySpending(day);
+            const Money bonus = Progress::HotelTrashCnt() == 0 ? Settings::HOTEL_TRASH_CLEAN_BONUS_MONEY : Money();
+            const Money spending = Progress::GetDaySpending(day);
             EXPECT_EQ(Progress::GameDay(), day + 1);
-            EXPECT_NEAR(Facade_Inventory::Money() - money, Progress::GetDayIncome(day) + spending + bonus, ROUNDING);
-            EXPECT_NEAR(-spending, HotelWorth() - worth, ROUNDING);
+            EXPECT_EQ(Facade_Inventory::Money() - money, Progress::GetDayIncome(day) + spending + bonus);
+            EXPECT_EQ(-spending, HotelWorth() - worth);
+            ExpectShownAsSaved(*driver);
             EXPECT_GT(tally.checkins, checkinsBefore);
             EXPECT_GE(Progress::GetDayCustomer(day), tally.checkins - checkinsBefore);
         }

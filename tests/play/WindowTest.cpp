@@ -20,6 +20,7 @@
 #include "state/Main.h"
 #include "state/saves/SaveReader.h"
 #include "support/SavedGame.h"
+#include "support/Usd.h"
 
 namespace Orvanstead::Drive {
 namespace {
@@ -71,9 +72,9 @@ std::string Click(Vec2 point) {
                   HEIGHT - static_cast<int>(point.y));
 }
 
-float SavedMoney() {
+Money SavedMoney() {
     const std::string text = Testing::ReadSave(Testing::INVENTORY_FILE);
-    return text.empty() ? 0 : SaveReader::Read(text).Get("money", 0.F);
+    return text.empty() ? Money() : SaveReader::Read(text).Get("money", Money());
 }
 
 /// The shipped program cannot be asked anything, so the first check-in is rehearsed in this process, to learn where
@@ -150,7 +151,7 @@ protected:
     /// nothing, this tries them all; the game takes the clicks in order, however far it lags.
     void TryEveryAmount() {
         for (const char* key : {"_btnNum1", "_btnNum0", "_btnOK"}) desktop->Do(Click(cardKeys.at(key)));
-        for (int quarters = 4; quarters <= 16 && SavedMoney() == 0; ++quarters) {
+        for (int quarters = 4; quarters <= 16 && SavedMoney() == Money(); ++quarters) {
             std::string clicks = Click(cashKeys.at("_btnReset"));
             for (int i = 0; i < quarters; ++i) clicks += Click(cashKeys.at("_btnCent25"));
             for (int i = 0; i < 25; ++i) clicks += Click(cashKeys.at("_btnOK")) + Click(cashKeys.at("_btnCent1"));
@@ -184,9 +185,9 @@ TEST_F(LongWindow, KeysAndMouseCheckAGuestInAndTheMoneyIsThereAtTheNextStart) {
     Await(
         "the cashier", [this] { return Shows(cashier); }, Click(offer));
     TryEveryAmount();
-    Await("the money", [] { return SavedMoney() > 0; });
+    Await("the money", [] { return SavedMoney() > Money(); });
     EXPECT_EQ(Close(), 0);
-    EXPECT_EQ(SavedMoney(), 10);
+    EXPECT_EQ(SavedMoney(), Usd(10));
 
     Launch();
     Await("the money on the counter", [this] { return Shows(tenDollars); });

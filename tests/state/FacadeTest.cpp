@@ -10,6 +10,7 @@
 #include "support/Frames.h"
 #include "support/LogCapture.h"
 #include "support/SavedGame.h"
+#include "support/Usd.h"
 
 namespace Orvanstead {
 namespace {
@@ -28,12 +29,12 @@ struct Heard : Tracked {
 };
 
 TEST(Facades, BeforeTheRecordsNothingIsStored) {
-    Facade_Inventory::SetMoney(5);
+    Facade_Inventory::SetMoney(Usd(5));
     Progress::SetRoomLevel(101, 2);
-    EXPECT_EQ(Facade_Inventory::Money(), 0);
+    EXPECT_EQ(Facade_Inventory::Money(), Usd(0));
     EXPECT_EQ(Progress::GetRoomState(999), ERoomState::Clean);
     EXPECT_FALSE(Progress::GetRestroomInfo(1));
-    EXPECT_THAT(AmenityInfo(1, 2, EUpgradeUnitType::VendingMachine_Can).CellAvailableCnts, ElementsAre(6, 6, 6));
+    EXPECT_THAT(AmenityInfo(1, Usd(2), EUpgradeUnitType::VendingMachine_Can).CellAvailableCnts, ElementsAre(6, 6, 6));
 
     LoadSavedGame();
     EXPECT_EQ(Progress::GetRoomLevel(101), 1);
@@ -54,8 +55,8 @@ TEST(Facades, SettersAnnounceInOrder) {
     heard.Listen(Progress::OnExpChanged, "exp {0}");
     heard.Listen(Facade_StorageItem::OnCan2CntChanged, "cans {0}");
 
-    for (const float price : {12.F, 11.F}) Progress::SetRoomPrice(101, price);
-    for (const float price : {3.F, 2.F}) Progress::SetRestroomPrice(1, price);
+    for (const double price : {12.0, 11.0}) Progress::SetRoomPrice(101, Usd(price));
+    for (const double price : {3.0, 2.0}) Progress::SetRestroomPrice(1, Usd(price));
     for (const int id : {103, 103, 101}) Progress::SetMaxRoomID(id);
     Progress::SetHotelTrashCnt(15);
     for (const int exp : {80, 500}) Progress::AddHotelCleanlinessExp(exp);
@@ -73,13 +74,13 @@ TEST(Facades, SettersAnnounceInOrder) {
 TEST(Facades, MoneyIsBookedIntoTheDayAndEnergyIsNot) {
     LoadSavedGame();
     Progress::SetGameDay(4);
-    for (const float money : {100.F, 112.5F, 62.5F}) Facade_Inventory::SetMoney(money);
+    for (const double money : {100.0, 112.5, 62.5}) Facade_Inventory::SetMoney(Usd(money));
     Facade_Inventory::SetEnergy(17);
     Facade_Inventory::AddCurrencyAmount(ECurrency::Money, 10);
 
-    EXPECT_EQ(Facade_Inventory::Money(), 72.5F);
-    EXPECT_EQ(Progress::GetDayIncome(4), 112.5F);
-    EXPECT_EQ(Progress::GetDaySpending(4), -50);
+    EXPECT_EQ(Facade_Inventory::Money(), Usd(72.5));
+    EXPECT_EQ(Progress::GetDayIncome(4), Usd(112.5));
+    EXPECT_EQ(Progress::GetDaySpending(4), Usd(-50));
 }
 
 TEST(Facades, AnAmenityIsTheStoredOneAndAnUnknownIdStoresNothing) {
@@ -87,16 +88,16 @@ TEST(Facades, AnAmenityIsTheStoredOneAndAnUnknownIdStoresNothing) {
     auto& cells = Progress::GetVendingMachineCellAvailableCnts(2);
     cells[1] = 0;
     Progress::SetVendingMachineCellAvailableCnts(2, cells);
-    Progress::AddVendingMachineIncome(2, 1.5F);
+    Progress::AddVendingMachineIncome(2, Usd(1.5));
     LogCapture log;
-    Progress::SetRestroomIncome(7, 5);
+    Progress::SetRestroomIncome(7, Usd(5));
     EXPECT_EQ(log.errors.size(), 1U);
     RunFrames();
 
     LoadSavedGame();
     EXPECT_THAT(Progress::GetVendingMachineInfo(2)->CellAvailableCnts, ElementsAre(6, 0, 6));
-    EXPECT_EQ(Progress::GetVendingMachineIncome(2), 1.5F);
-    EXPECT_EQ(Progress::GetRestroomInfo(7)->Income, 0);
+    EXPECT_EQ(Progress::GetVendingMachineIncome(2), Usd(1.5));
+    EXPECT_EQ(Progress::GetRestroomInfo(7)->Income, Usd(0));
 }
 
 TEST(Facades, AbsurdValuesReadAsTheNearestThatMakeSense) {
@@ -109,7 +110,7 @@ TEST(Facades, AbsurdValuesReadAsTheNearestThatMakeSense) {
     LoadSavedGame();
     Progress::AddUserExp(std::numeric_limits<int>::max());
 
-    EXPECT_EQ(Facade_Inventory::Money(), 0);
+    EXPECT_EQ(Facade_Inventory::Money(), Usd(0));
     EXPECT_EQ(Facade_Inventory::Energy(), 1'000'000'000);
     EXPECT_EQ(Progress::UserLevel(), 1);
     EXPECT_EQ(Progress::UserExp(), 1'000'000'000);
@@ -122,11 +123,11 @@ TEST(Facades, AbsurdValuesReadAsTheNearestThatMakeSense) {
     EXPECT_EQ(Progress::GetRoomLevel(102), 3);
     EXPECT_EQ(Progress::GetRoomState(101), ERoomState::Dirty);
     EXPECT_EQ(Progress::GetRoomState(103), ERoomState::Locked);
-    EXPECT_EQ(Progress::GetRoomPrice(101), 0);
+    EXPECT_EQ(Progress::GetRoomPrice(101), Usd(0));
     EXPECT_THAT(Progress::GetRestroomCellAvailableCnts(1), ElementsAre(5, 5, 5));
     EXPECT_THAT(Progress::GetVendingMachineCellAvailableCnts(1), ElementsAre(0, 6, 6));
 
-    Facade_Inventory::SetMoney(std::numeric_limits<float>::quiet_NaN());
+    Facade_Inventory::SetMoney(Usd(std::numeric_limits<double>::quiet_NaN()));
     RunFrames();
     EXPECT_THAT(ReadSave(INVENTORY_FILE), testing::HasSubstr(R"("money":"0")"));
     EXPECT_THAT(ReadSave(PROGRESS_FILE), testing::HasSubstr(R"("room_level":{"101":"0", "102":"9"})"));

@@ -7,6 +7,7 @@
 #include "state/saves/SaveReader.h"
 #include "support/LogCapture.h"
 #include "support/SavedGame.h"
+#include "support/Usd.h"
 
 namespace Orvanstead {
 namespace {
@@ -96,7 +97,7 @@ TEST(SaveFormat, MissingKeysHaveTheirOwnDefaultsAndNoStaySurvives) {
                             std::pair(102, ERoomState::Locked)));
     EXPECT_EQ(record.GetRoomAvailableCnt(), 2);
     EXPECT_EQ(record.GetRoomLevel(102), 1);
-    EXPECT_EQ(record.GetRestroomMaxPrice(1), 0);
+    EXPECT_EQ(record.GetRestroomMaxPrice(1), Usd(0));
 }
 
 TEST(SaveFormat, AmenitiesAreReadByKeyAndInOrder) {
@@ -107,13 +108,13 @@ TEST(SaveFormat, AmenitiesAreReadByKeyAndInOrder) {
              "vending_machine_cells:{2:4, 0:5, x:9, 1:6}}}}");
 
     const AmenityInfo machine = *record.GetVendingMachineInfo(2);
-    EXPECT_EQ(std::tuple(machine.ID, machine.Price, machine.MaxPrice), std::tuple(2, 2.5F, 2.5F));
+    EXPECT_EQ(std::tuple(machine.ID, machine.Price, machine.MaxPrice), std::tuple(2, Usd(2.5), Usd(2.5)));
     EXPECT_THAT(machine.CellAvailableCnts, ElementsAre(4, 5, 6));
     EXPECT_TRUE(record.GetVendingMachineCellAvailableCnts(1).empty());
     EXPECT_THAT(log.others, ElementsAre("[OnLoad] → Failed to parse infoNode for 1"));
 
-    record.SetRestroomPrice(1, 3);
-    EXPECT_EQ(record.GetRestroomPrice(1), 1);
+    record.SetRestroomPrice(1, Usd(3));
+    EXPECT_EQ(record.GetRestroomPrice(1), Usd(1));
     EXPECT_THAT(log.errors, ElementsAre("Restroom ID 1 not found in _restroomInfoDic."));
 }
 

@@ -12,6 +12,7 @@
 #include "support/Frames.h"
 #include "support/LogCapture.h"
 #include "support/SavedGame.h"
+#include "support/Usd.h"
 
 namespace Orvanstead {
 namespace {
@@ -32,17 +33,17 @@ struct CountingRecord : SaveDataBase {
 
 TEST(SaveSafety, AChangeIsOnDiskInTheNextFrameAndBackAfterARestart) {
     LoadSavedGame();
-    Facade_Inventory::SetMoney(12.5F);
+    Facade_Inventory::SetMoney(Usd(12.5));
     Facade_Inventory::SetEnergy(20);
-    Facade_GameProgress::SetRoomPrice(103, 14.5F);
+    Facade_GameProgress::SetRoomPrice(103, Usd(14.5));
     EXPECT_EQ(ReadSave(INVENTORY_FILE), "");
     RunFrames();
     EXPECT_EQ(ReadSave(INVENTORY_FILE), R"({"money":"12.5", "energy":"20"})");
 
     LoadSavedGame();
-    EXPECT_EQ(Facade_Inventory::Money(), 12.5F);
-    EXPECT_EQ(Facade_GameProgress::GetRoomMaxPrice(103), 14.5F);
-    EXPECT_EQ(Facade_GameProgress::GetDayIncome(1), 12.5F);
+    EXPECT_EQ(Facade_Inventory::Money(), Usd(12.5));
+    EXPECT_EQ(Facade_GameProgress::GetRoomMaxPrice(103), Usd(14.5));
+    EXPECT_EQ(Facade_GameProgress::GetDayIncome(1), Usd(12.5));
 }
 
 TEST(SaveSafety, ReservationsShareOneWriteAtTheEarliestFrame) {
@@ -64,12 +65,12 @@ TEST(SaveSafety, ReservationsShareOneWriteAtTheEarliestFrame) {
 
 TEST(SaveSafety, APendingSaveIsWrittenAtPauseAndAtQuit) {
     LoadSavedGame();
-    Facade_Inventory::SetMoney(1);
+    Facade_Inventory::SetMoney(Usd(1));
     Application::SetPaused(true);
     EXPECT_THAT(ReadSave(INVENTORY_FILE), HasSubstr(R"("money":"1")"));
 
     Application::SetPaused(false);
-    Facade_Inventory::SetMoney(2);
+    Facade_Inventory::SetMoney(Usd(2));
     Application::Shutdown();
     EXPECT_THAT(ReadSave(INVENTORY_FILE), HasSubstr(R"("money":"2")"));
 }
@@ -77,7 +78,7 @@ TEST(SaveSafety, APendingSaveIsWrittenAtPauseAndAtQuit) {
 TEST(SaveSafety, DoNotSaveHoldsEverywhere) {
     LoadSavedGame();
     SaveDataManager::SetIsDoNotSave(true);
-    Facade_Inventory::SetMoney(1);
+    Facade_Inventory::SetMoney(Usd(1));
     RunFrames(2);
     SaveDataManager::SaveAll();
     Application::Shutdown();
@@ -120,7 +121,7 @@ TEST(SaveSafety, EachDamagedFileIsKeptAndTheOthersLoad) {
         EXPECT_THAT(log.errors, ElementsAre(HasSubstr("save_gameprogress")));
         EXPECT_EQ(Facade_GameProgress::UserLevel(), 1);
         EXPECT_TRUE(Facade_GameProgress::IsNewDay());
-        EXPECT_EQ(Facade_Inventory::Money(), 7);
+        EXPECT_EQ(Facade_Inventory::Money(), Usd(7));
         SaveDataManager::SaveAll();
     }
     for (const auto& [bytes, ending] : damages) EXPECT_TRUE(Files::Read(path + ending) == bytes) << ending;

@@ -24,7 +24,7 @@ struct BigIntCounting {
     static constexpr CountingPulse PULSE = CountingPulse::EveryFrameWithoutFx;
 
     static BigInt Widen(const BigInt& value) { return value; }
-    static BigInt Shown(const BigInt& amount) { return amount; }
+    static BigInt Shown(const BigInt& amount) { return amount > BigInt(0) ? amount : BigInt(0); }
     static std::string Text(const BigInt& value) { return value.ToString(); }
 
     static BigInt Share(const BigInt& change, float share) {

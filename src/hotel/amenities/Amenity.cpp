@@ -44,19 +44,19 @@ void Amenity::ShowLocked(bool isLocked) {
     SetShown(_signs.expandTrigger, isLocked);
 }
 
-void Amenity::ShowPrice(float price) { SetText(_signs.TMP_Price, Format("${0:F2}", price)); }
+void Amenity::ShowPrice(Money price) { SetText(_signs.TMP_Price, Format("${0:F2}", price)); }
 
-void Amenity::ShowIncome(float income) {
+void Amenity::ShowIncome(Money income) {
     SetText(_signs.TMP_Income, Format("+${0:F2}", income));
-    const Color tint = income > 0 ? GlobalGameSettings::AvailableCounterRoomColor() : Color::White();
+    const Color tint = income > Money() ? GlobalGameSettings::AvailableCounterRoomColor() : Color::White();
     if (_signs.TMP_Income) _signs.TMP_Income->SetColor(tint);
     if (_signs.IMG_IncomeIcon) _signs.IMG_IncomeIcon->SetColor(tint);
 }
 
 void Amenity::GetMoney(Vec3 spreadPos) {
     if (!_host) return;
-    const float income = Income();
-    if (income <= 0) {
+    const Money income = Income();
+    if (income <= Money()) {
         SimpleToastMessage::Show("No income!");
         return;
     }
@@ -64,7 +64,7 @@ void Amenity::GetMoney(Vec3 spreadPos) {
     Main::Instance()->ShowMiniNoticePopup(EMiniNotice::GetMoney, income);
     MoneyHUD::SetSpreadPoint_World(spreadPos);
     Facade_Inventory::SetMoney(Facade_Inventory::Money() + income);
-    StoreIncome(0);
+    StoreIncome({});
 }
 
 void Amenity::ShowUpgradePricePopup(Vec3 /*spreadPos*/) {
@@ -81,7 +81,7 @@ void Amenity::ShowExpandPopup(Vec3 /*spreadPos*/) {
 
 void Amenity::HideExpandPopup() { SignPopups::HideExpand(); }
 
-void Amenity::Buy(int id, float price, Vec3 buttonPos) {
+void Amenity::Buy(int id, Money price, Vec3 buttonPos) {
     if (!_host) return;
     if (Facade_Inventory::Money() < price) {
         SimpleToastMessage::Show("Not enough money!");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/behaviours/BehaviourBase.h"
+#include "platform/core/Money.h"
 
 namespace Platform {
 class Image;
@@ -51,24 +52,24 @@ protected:
     void OpenSigns(Behaviour& host);
     void CloseSigns();
     void ShowLocked(bool isLocked);
-    void ShowPrice(float price);
-    void ShowIncome(float income);
+    void ShowPrice(Money price);
+    void ShowIncome(Money income);
 
     /// Runs `unlock` a frame later, amid the sounds of building, and grants the experience.
     static Routine Build(Action<> unlock, Action<> complete);
 
-    virtual float Income() const = 0;
-    virtual void StoreIncome(float income) = 0;
-    virtual void StorePrice(float price) = 0;
+    virtual Money Income() const = 0;
+    virtual void StoreIncome(Money income) = 0;
+    virtual void StorePrice(Money price) = 0;
     virtual void Describe(PopupData_UpgradeRoomPrice& data) const = 0;
     /// `onBuy` takes the id, the price and the place of the button.
-    virtual void Describe(PopupData_ExpandRoom& data, const Action<int, float, Vec3>& onBuy) const = 0;
+    virtual void Describe(PopupData_ExpandRoom& data, const Action<int, Money, Vec3>& onBuy) const = 0;
     virtual Routine Expand(int id, Action<> complete) = 0;
     /// After a purchase at the amenity itself has been paid.
     virtual void OnBought(int id) = 0;
 
 private:
-    void Buy(int id, float price, Vec3 buttonPos);
+    void Buy(int id, Money price, Vec3 buttonPos);
 
     Signs _signs;
     Ref<Behaviour> _host;

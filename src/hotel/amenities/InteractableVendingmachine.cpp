@@ -116,11 +116,11 @@ void InteractableVendingmachine::OnChangeVendingMachineMaxID(int maxID) {
     if (const auto collider = GetCollider()) collider->SetEnabled(!isLocked);
 }
 
-void InteractableVendingmachine::OnChangeVendingMachinePrice(int id, float price) {
+void InteractableVendingmachine::OnChangeVendingMachinePrice(int id, Money price) {
     if (id == VendingMachineID()) ShowPrice(price);
 }
 
-void InteractableVendingmachine::OnChangeVendingMachineIncome(int id, float income) {
+void InteractableVendingmachine::OnChangeVendingMachineIncome(int id, Money income) {
     if (id == VendingMachineID()) ShowIncome(income);
 }
 
@@ -158,13 +158,13 @@ Routine InteractableVendingmachine::ExpandVendingMachine(int targetVendingMachin
                  std::move(complete));
 }
 
-float InteractableVendingmachine::Income() const { return Progress::GetVendingMachineIncome(VendingMachineID()); }
+Money InteractableVendingmachine::Income() const { return Progress::GetVendingMachineIncome(VendingMachineID()); }
 
-void InteractableVendingmachine::StoreIncome(float income) {
+void InteractableVendingmachine::StoreIncome(Money income) {
     Progress::SetVendingMachineIncome(VendingMachineID(), income);
 }
 
-void InteractableVendingmachine::StorePrice(float price) {
+void InteractableVendingmachine::StorePrice(Money price) {
     Progress::SetVendingMachinePrice(VendingMachineID(), price);
 }
 
@@ -173,7 +173,7 @@ void InteractableVendingmachine::Describe(PopupData_UpgradeRoomPrice& data) cons
     data.VendingMachineInfo = {VendingMachineID(), Progress::GetVendingMachinePrice(VendingMachineID())};
 }
 
-void InteractableVendingmachine::Describe(PopupData_ExpandRoom& data, const Action<int, float, Vec3>& onBuy) const {
+void InteractableVendingmachine::Describe(PopupData_ExpandRoom& data, const Action<int, Money, Vec3>& onBuy) const {
     const int id = VendingMachineID();
     data.UpgradeUnitType = EUpgradeUnitType::VendingMachine_Can;
     data.AmenityInfo = std::make_shared<AmenityInfo>(id, Progress::GetVendingMachinePrice(id), data.UpgradeUnitType);

@@ -59,17 +59,17 @@ public:
     Event<Vec3, int, Action<>> OnTouch;
 
 protected:
-    float Income() const override;
-    void StoreIncome(float income) override;
-    void StorePrice(float price) override;
+    Money Income() const override;
+    void StoreIncome(Money income) override;
+    void StorePrice(Money price) override;
     void Describe(PopupData_UpgradeRoomPrice& data) const override;
-    void Describe(PopupData_ExpandRoom& data, const Action<int, float, Vec3>& onBuy) const override;
+    void Describe(PopupData_ExpandRoom& data, const Action<int, Money, Vec3>& onBuy) const override;
     Routine Expand(int id, Action<> complete) override { return ExpandVendingMachine(id, std::move(complete)); }
     void OnBought(int id) override;
 
 private:
-    void OnChangeVendingMachinePrice(int id, float price);
-    void OnChangeVendingMachineIncome(int id, float income);
+    void OnChangeVendingMachinePrice(int id, Money price);
+    void OnChangeVendingMachineIncome(int id, Money income);
     void OnChangeVendingMachineMaxID(int maxID);
     void OnChangeVendingMachineCellAvailableCnts(int id, const std::vector<int>& availableCnts);
     /// A machine is for sale at any level.

@@ -133,13 +133,13 @@ void RestroomObject::OnChangeRestroomMaxID(int maxID) {
     SetShown(_setup.locked, isLocked);
 }
 
-void RestroomObject::OnChangeRestroomPrice(int restroomID, float price) {
+void RestroomObject::OnChangeRestroomPrice(int restroomID, Money price) {
     if (restroomID != ID()) return;
     _restroomInfo->Price = price;
     ShowPrice(price);
 }
 
-void RestroomObject::OnChangeRestroomIncome(int restroomID, float income) {
+void RestroomObject::OnChangeRestroomIncome(int restroomID, Money income) {
     if (restroomID != ID()) return;
     _restroomInfo->Income = income;
     ShowIncome(income);
@@ -165,18 +165,18 @@ Routine RestroomObject::ExpandRestroom(int targetRestroomID, Action<> complete) 
     AskTutorial(EFirstTutorialType::WaitingRestroomUnavailable);
 }
 
-float RestroomObject::Income() const { return _restroomInfo->Income; }
+Money RestroomObject::Income() const { return _restroomInfo->Income; }
 
-void RestroomObject::StoreIncome(float income) { Facade_GameProgress::SetRestroomIncome(ID(), income); }
+void RestroomObject::StoreIncome(Money income) { Facade_GameProgress::SetRestroomIncome(ID(), income); }
 
-void RestroomObject::StorePrice(float price) { Facade_GameProgress::SetRestroomPrice(ID(), price); }
+void RestroomObject::StorePrice(Money price) { Facade_GameProgress::SetRestroomPrice(ID(), price); }
 
 void RestroomObject::Describe(PopupData_UpgradeRoomPrice& data) const {
     data.UpgradeUnitType = EUpgradeUnitType::Restroom;
     data.RestroomInfo = {ID(), _restroomInfo->Price};
 }
 
-void RestroomObject::Describe(PopupData_ExpandRoom& data, const Action<int, float, Vec3>& onBuy) const {
+void RestroomObject::Describe(PopupData_ExpandRoom& data, const Action<int, Money, Vec3>& onBuy) const {
     data.UpgradeUnitType = EUpgradeUnitType::Restroom;
     data.AmenityInfo = _restroomInfo;
     data.OnExpandRestroom = onBuy;

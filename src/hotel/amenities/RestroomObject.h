@@ -47,18 +47,18 @@ public:
     void UseCell(RestroomGuest& guest, int cellIndex, const Action<>& onComplete);
 
 protected:
-    float Income() const override;
-    void StoreIncome(float income) override;
-    void StorePrice(float price) override;
+    Money Income() const override;
+    void StoreIncome(Money income) override;
+    void StorePrice(Money price) override;
     void Describe(PopupData_UpgradeRoomPrice& data) const override;
-    void Describe(PopupData_ExpandRoom& data, const Action<int, float, Vec3>& onBuy) const override;
+    void Describe(PopupData_ExpandRoom& data, const Action<int, Money, Vec3>& onBuy) const override;
     Routine Expand(int id, Action<> complete) override { return ExpandRestroom(id, std::move(complete)); }
     void OnBought(int id) override;
 
 private:
-    void OnChangeRestroomPrice(int restroomID, float price);
+    void OnChangeRestroomPrice(int restroomID, Money price);
     void OnChangeRestroomCellAvailableCnts(int restroomID, const std::vector<int>& availableCnts);
-    void OnChangeRestroomIncome(int restroomID, float income);
+    void OnChangeRestroomIncome(int restroomID, Money income);
     void OnChangeRestroomMaxID(int maxID);
     void UpdateNoPaperCnt();
 

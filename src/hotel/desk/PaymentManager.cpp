@@ -33,12 +33,12 @@ void PaymentManager::Init(const Ref<InteractableTeleportable>& interactableCount
 
 void PaymentManager::Release() { _isAwaitingEntry = false; }
 
-void PaymentManager::SetCashInput(float value) {
+void PaymentManager::SetCashInput(Money value) {
     _cashInput = value;
     OnCashInputChanged(value);
 }
 
-void PaymentManager::SetCardInput(float value) {
+void PaymentManager::SetCardInput(Money value) {
     _cardInput = value;
     OnCardInputChanged(value);
 }
@@ -102,7 +102,8 @@ void PaymentManager::OpenPopup(const PaymentRequest& request) {
     data.GuestCnt = request.guestCnt;
     data.IsShortStay = request.isShortStay;
     data.CheckValidation = request.type == ECounterType::Cash ? request.validationCashFunc : request.validationCardFunc;
-    data.OnSuccess = {this, [this, request](float value, Vec3 position) { OnEntryAccepted(request, value, position); }};
+    data.OnSuccess = {this,
+                      [this, request](double value, Vec3 position) { OnEntryAccepted(request, value, position); }};
     data.OnFailure = [onFailure = request.onFailure] {
         SimpleToastMessage::Show("Invalid Number");
         onFailure();
@@ -119,7 +120,7 @@ void PaymentManager::ClosePopup() {
     if (const auto popup = PopupManager::GetPopup<PopupCashierCounter>()) popup->Hide();
 }
 
-void PaymentManager::OnEntryAccepted(const PaymentRequest& request, float value, Vec3 position) {
+void PaymentManager::OnEntryAccepted(const PaymentRequest& request, double value, Vec3 position) {
     // Two fingers can confirm in one frame.
     if (!_isAwaitingEntry) return;
 
@@ -164,8 +165,8 @@ void PaymentManager::OnEntryQuitted(const PaymentRequest& request) {
 
     ResetCashMoney();
     ReserveCounterPopup_Paying(request, {});
-    SetCardInput(0);
-    SetCashInput(0);
+    SetCardInput({});
+    SetCashInput({});
 }
 
 void PaymentManager::SpawnCashMoney(EMoneyType type) {

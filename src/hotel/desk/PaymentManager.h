@@ -49,23 +49,23 @@ public:
     int GuestCnt() const { return _guestCnt; }
     bool IsShortStay() const { return _isShortStay; }
     /// The change counted out so far.
-    float CashInput() const { return _cashInput; }
-    void SetCashInput(float value);
+    Money CashInput() const { return _cashInput; }
+    void SetCashInput(Money value);
     /// The amount typed so far.
-    float CardInput() const { return _cardInput; }
-    void SetCardInput(float value);
+    Money CardInput() const { return _cardInput; }
+    void SetCardInput(Money value);
     /// What the latest party paid.
-    float LastBooked() const { return _lastBooked; }
-    void SetLastBooked(float amount) { _lastBooked = amount; }
+    Money LastBooked() const { return _lastBooked; }
+    void SetLastBooked(Money amount) { _lastBooked = amount; }
 
-    Event<float> OnCashInputChanged;
-    Event<float> OnCardInputChanged;
+    Event<Money> OnCashInputChanged;
+    Event<Money> OnCardInputChanged;
 
 private:
     void ArmCounter(EPaymentState step, const PaymentRequest& request, const Action<>& touchAcrion);
     void OpenPopup(const PaymentRequest& request);
     void ClosePopup();
-    void OnEntryAccepted(const PaymentRequest& request, float value, Vec3 position);
+    void OnEntryAccepted(const PaymentRequest& request, double value, Vec3 position);
     void OnEntryQuitted(const PaymentRequest& request);
     void FinishCheckIn();
 
@@ -75,9 +75,9 @@ private:
     int _guestCnt = 1;
     bool _isShortStay = true;
     bool _isAwaitingEntry = false;
-    float _cashInput = 0;
-    float _cardInput = 0;
-    float _lastBooked = 0;
+    Money _cashInput;
+    Money _cardInput;
+    Money _lastBooked;
     std::vector<Ref<Object>> _moneys;
     /// What can still be undone, the newest last.
     std::deque<Ref<Object>> _moneyHistory;

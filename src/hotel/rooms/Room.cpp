@@ -68,7 +68,7 @@ void Room::Release() {
     Occupy(0, true, {});
     _restroomInfo = nullptr;
     _state = ERoomState::Locked;
-    _price = 0;
+    _price = {};
     _level = 0;
 }
 
@@ -77,7 +77,7 @@ void Room::UpdateStateUI(ERoomState state) {
     if (_roomObject) _roomObject->UpdateStateUI(state, *this);
 }
 
-void Room::UpdatePriceUI(float price) {
+void Room::UpdatePriceUI(Money price) {
     _price = price;
     if (_roomObject) _roomObject->UpdatePriceUI(price);
 }
@@ -108,7 +108,7 @@ void Room::ShowUpgradePricePopup(Vec3 /*spreadPos*/) {
         data.UpgradeUnitType = EUpgradeUnitType::Room;
         data.RoomInfo = {_id, _level, _price};
     };
-    const auto storePrice = [this](float price) { Facade_GameProgress::SetRoomPrice(_id, price); };
+    const auto storePrice = [this](Money price) { Facade_GameProgress::SetRoomPrice(_id, price); };
     const auto allowsChange = [self = Ref(this)] {
         if (self->IsAsigning()) SimpleToastMessage::Show("Price upgrade unavailable during payment!");
         return !self->IsAsigning();

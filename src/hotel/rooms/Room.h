@@ -32,7 +32,7 @@ public:
     int ID() const { return _id; }
     ERoomState State() const { return _state; }
     /// For one guest and a short stay.
-    float Price() const { return _price; }
+    Money Price() const { return _price; }
     int Level() const { return _level; }
     /// It can be given to a guest.
     bool IsAvailable() const { return _state == ERoomState::Clean || _state == ERoomState::Dirty; }
@@ -44,7 +44,7 @@ public:
     Ref<Orvanstead::RestroomObject> RestroomObject() const { return _restroomObject; }
 
     void UpdateStateUI(ERoomState state);
-    void UpdatePriceUI(float price);
+    void UpdatePriceUI(Money price);
     void UpdateLevelUI(int level);
     void UpdateUserLevelUI(int userLevel);
 
@@ -66,7 +66,7 @@ private:
     bool _isRoom = true;
     int _id = GlobalGameSettings::FIRST_ROOM_ID;
     ERoomState _state = ERoomState::Locked;
-    float _price = GlobalGameSettings::RoomPriceMin_Lv1;
+    Money _price = GlobalGameSettings::RoomPriceMin_Lv1;
     int _level = 0;
     bool _isAsigning = false;
     Ref<Orvanstead::RoomGroup> _roomGroup;

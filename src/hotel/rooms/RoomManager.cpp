@@ -105,7 +105,7 @@ void RoomManager::UpdateRoomLevelUI(int roomID, int level) {
     if (const auto room = FindRoom(roomID)) room->UpdateLevelUI(level);
 }
 
-void RoomManager::UpdateRoomPriceUI(int roomID, float price) {
+void RoomManager::UpdateRoomPriceUI(int roomID, Money price) {
     if (const auto room = FindRoom(roomID); room && room->Price() != price) room->UpdatePriceUI(price);
 }
 

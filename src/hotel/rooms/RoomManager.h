@@ -38,25 +38,25 @@ public:
     static constexpr int ROOM_COUNTERSCREEN_MAX_CNT = 6;
     static constexpr int ROOM_MIN_LEVEL = 1;
     static constexpr int ROOM_MAX_LEVEL = GlobalGameSettings::MAX_ROOM_LEVEL;
-    static constexpr float ROOM_EXPAND_ROOT_PRICE = GlobalGameSettings::ROOM_EXPAND_PRICE_PER_LEVEL;
-    static constexpr float ROOM_UPGRADE_ROOT_PRICE = 50;
+    static constexpr Money ROOM_EXPAND_ROOT_PRICE = GlobalGameSettings::ROOM_EXPAND_PRICE_PER_LEVEL;
+    static constexpr Money ROOM_UPGRADE_ROOT_PRICE = Money::Dollars(50);
 
     static constexpr int RESTROOM_ROOT_NUMBER = GlobalGameSettings::RESTROOM_ID;
     static constexpr int RESTROOM_UNLOCK_CONDITION_ROOM_ID = GlobalGameSettings::RESTROOM_ROOM_ID;
-    static constexpr float RESTROOM_EXPAND_ROOT_PRICE = 50;
+    static constexpr Money RESTROOM_EXPAND_ROOT_PRICE = Money::Dollars(50);
     static constexpr int RESTROOM_CELL_CNT = AmenityInfo::CELL_CNT;
     static constexpr int RESTROOM_CELL_AVAILABLE_CNT = AmenityInfo::RESTROOM_CELL_AVAILABLE_CNT;
     /// The lowest and the highest price of one use.
-    static constexpr float RESTROOM_ROOT_INCOME = 1;
-    static constexpr float RESTROOM_MAX_INCOME = 8;
+    static constexpr Money RESTROOM_ROOT_INCOME = Money::Dollars(1);
+    static constexpr Money RESTROOM_MAX_INCOME = Money::Dollars(8);
     static constexpr int RESTROOM_GUEST_LINE_CNT = 4;
     static constexpr int LOUNGE_ROOT_NUMBER = 1;
 
     static constexpr int VENDING_MACHINE_ROOT_NUMBER = GlobalGameSettings::LOBBY_VENDING_MACHINE_ID;
-    static constexpr float VENDING_MACHINE_EXPAND_ROOT_PRICE = 100;
+    static constexpr Money VENDING_MACHINE_EXPAND_ROOT_PRICE = Money::Dollars(100);
     /// The lowest and the highest price of one can.
-    static constexpr float VENDING_MACHINE_ROOT_INCOME = 1;
-    static constexpr float VENDING_MACHINE_MAX_INCOME = 5;
+    static constexpr Money VENDING_MACHINE_ROOT_INCOME = Money::Dollars(1);
+    static constexpr Money VENDING_MACHINE_MAX_INCOME = Money::Dollars(5);
     static constexpr int VENDING_MACHINE_GUEST_LINE_CNT = 3;
     static constexpr int VENDING_MACHINE_CELL_CNT = AmenityInfo::CELL_CNT;
     static constexpr int VENDING_MACHINE_ITEM_MAX_CNT = AmenityInfo::VENDING_MACHINE_ITEM_MAX_CNT;
@@ -112,12 +112,12 @@ public:
 
     void UpdateUserLevelUI(int userLevel);
     void UpdateRoomLevelUI(int roomID, int level);
-    void UpdateRoomPriceUI(int roomID, float price);
+    void UpdateRoomPriceUI(int roomID, Money price);
     void UpdateRoomStateUI(int roomID, ERoomState state);
 
     void SetCounterRoomAsigning(const Ref<Room>& room, bool isLoading);
     void SetRoomkey(bool visible);
-    void UpdatePurchaseUI(const Ref<Room>& room, ECounterType type, float cashReceivedAmount);
+    void UpdatePurchaseUI(const Ref<Room>& room, ECounterType type, Money cashReceivedAmount);
     void UpdateProccessUI(bool isPurchase);
     void UpdatePaymentSuccessUI(bool isSuccess);
     /// Shows the success face, and the rooms again a little later.
@@ -128,7 +128,7 @@ public:
 
     /// Fewer than `count` when the room's trash points run out.
     std::vector<Ref<InteractableRoomTrash>> SpawnTrashForRoom(Room& room, int count);
-    Ref<InteractableTouchable> SpawnTipForRoom(const Room& room, float tipPrice, const Ref<Object>& parent);
+    Ref<InteractableTouchable> SpawnTipForRoom(const Room& room, Money tipPrice, const Ref<Object>& parent);
     static Ref<Object> GetRandomSpawnPoint(const std::vector<Ref<Object>>& points,
                                            const std::vector<Vec3>& usedPositions);
 

@@ -20,7 +20,7 @@ namespace {
 constexpr float SUCCESS_FACE_SECONDS = 2;
 constexpr float CLEANING_VIEW_HIDE_DELAY = 0.75F;
 
-void CollectTip(InteractableTouchable& tip, Vec3 position, float tipPrice) {
+void CollectTip(InteractableTouchable& tip, Vec3 position, Money tipPrice) {
     // It lasts until the end of the frame, and must not pay twice meanwhile.
     tip.SetDeactive(true);
     tip.GetObject().Destroy();
@@ -41,7 +41,7 @@ void RoomManager::SetCounterRoomAsigning(const Ref<Room>& room, bool isLoading) 
 
 void RoomManager::SetRoomkey(bool visible) { SetShown(_setup.roomKey, visible); }
 
-void RoomManager::UpdatePurchaseUI(const Ref<Room>& room, ECounterType type, float cashReceivedAmount) {
+void RoomManager::UpdatePurchaseUI(const Ref<Room>& room, ECounterType type, Money cashReceivedAmount) {
     if (!_setup.frontDeskCounter) return;
     _setup.frontDeskCounter->SetPurchasingInfo(type, cashReceivedAmount);
     _setup.frontDeskCounter->UpdatePurchaseUI(room);
@@ -97,7 +97,7 @@ Ref<Object> RoomManager::GetRandomSpawnPoint(const std::vector<Ref<Object>>& poi
     return free.empty() ? nullptr : Random::Game().Pick(free);
 }
 
-Ref<InteractableTouchable> RoomManager::SpawnTipForRoom(const Room& room, float tipPrice, const Ref<Object>& parent) {
+Ref<InteractableTouchable> RoomManager::SpawnTipForRoom(const Room& room, Money tipPrice, const Ref<Object>& parent) {
     const auto points = room.GetTipSpawnPoints();
     if (_setup.tipPrefabs.empty() || points.empty()) return {};
     const auto point = Random::Game().Pick(points);

@@ -74,7 +74,7 @@ void RoomObject::UpdateStateUI(ERoomState state, Room& room) {
     if (state == ERoomState::Dirty) MakeRoomDirty(room);
 }
 
-void RoomObject::UpdatePriceUI(float price) {
+void RoomObject::UpdatePriceUI(Money price) {
     SetText(_setup.roomDoor->Parts().TMP_RoomPrice, Format("$ {0:F2}", price));
 }
 
@@ -114,7 +114,7 @@ void RoomObject::ResetDirty() {
 
 void RoomObject::SpawnTip(const Room& room) {
     if (Random::Game().Value() > TipProbability(room.Level())) return;
-    Row().SpawnTipForRoom(room, room.Price() * GlobalGameSettings::RoomTipRate, GetObject());
+    Row().SpawnTipForRoom(room, room.Price().Times(GlobalGameSettings::RoomTipRate), GetObject());
 }
 
 void RoomObject::OnTrashCleaned(int roomID, int index) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "foundation/behaviours/BehaviourBase.h"
+#include "platform/core/Money.h"
 #include "platform/physics/TriggerContact.h"
 #include "state/saves/ERoomState.h"
 
@@ -35,7 +36,7 @@ public:
     void Release();
 
     void UpdateStateUI(ERoomState state, Room& room);
-    void UpdatePriceUI(float price);
+    void UpdatePriceUI(Money price);
     void UpdateUserLevelUI(int unlockConditionLevel, int userLevel, ERoomState state);
     void StartOccupyFill(float duration);
 

@@ -23,7 +23,7 @@ Action<> SwitchOff(const Ref<InteractableTouchable>& sign) {
 }
 
 void ShowPrice(const Ref<InteractableTouchable>& sign, const Action<PopupData_UpgradeRoomPrice&>& describe,
-               const Action<float>& storePrice, const std::function<bool()>& allowsChange) {
+               const Action<Money>& storePrice, const std::function<bool()>& allowsChange) {
     const auto popup = PopupManager::GetPopup<PopupUpgradeRoomPrice>();
     // Taking over a popup that shows would leave the sign that opened it switched off for good.
     if (!popup || popup->IsShowing()) return;
@@ -31,7 +31,7 @@ void ShowPrice(const Ref<InteractableTouchable>& sign, const Action<PopupData_Up
     PopupData_UpgradeRoomPrice& data = popup->Data();
     describe(data);
     data.CheckValidation = [](int neededEnergy) { return Facade_Inventory::Energy() >= neededEnergy; };
-    data.OnSetPrice = [storePrice, allowsChange](float price, int energy, Vec3 buttonPos) {
+    data.OnSetPrice = [storePrice, allowsChange](Money price, int energy, Vec3 buttonPos) {
         if (!storePrice || (allowsChange && !allowsChange())) return false;
         AudioUtil::PlaySFX(AudioUtil::ESFXType::Click_Button_Buy);
         EnergyHUD::SetAbsorbPoint(buttonPos);

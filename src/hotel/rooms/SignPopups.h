@@ -5,6 +5,7 @@
 #include "foundation/Namespaces.h"
 #include "platform/core/Action.h"
 #include "platform/core/Math.h"
+#include "platform/core/Money.h"
 
 namespace Orvanstead {
 class InteractableTouchable;
@@ -20,7 +21,7 @@ namespace Orvanstead::SignPopups {
 
 /// A price is paid in energy and then handed to `storePrice`, unless `allowsChange` refuses it.
 void ShowPrice(const Ref<InteractableTouchable>& sign, const Action<PopupData_UpgradeRoomPrice&>& describe,
-               const Action<float>& storePrice, const std::function<bool()>& allowsChange = {});
+               const Action<Money>& storePrice, const std::function<bool()>& allowsChange = {});
 
 /// `describe` is bound to what the popup is about, which may be gone before the popup is free.
 void ShowExpand(const Ref<InteractableTouchable>& sign, const Action<PopupData_ExpandRoom&>& describe);

@@ -34,10 +34,10 @@ struct CountingRules {
         return static_cast<int>(std::nearbyint(std::min(PLENTY, countPerValue * static_cast<float>(std::abs(change)))));
     }
 
-    /// `amount` is not negative.
+    /// What is shown of a counted amount: a whole number, and none below 0.
     static Value Shown(Amount amount) {
         constexpr Value HIGHEST = std::numeric_limits<Value>::max();
-        const Amount whole = std::nearbyint(amount);
+        const Amount whole = std::nearbyint(std::max<Amount>(amount, 0));
         return whole < Widen(HIGHEST) ? static_cast<Value>(whole) : HIGHEST;
     }
 

@@ -123,9 +123,9 @@ private:
     }
 
     void ChangeBy(const Amount& change) {
-        const bool isCounted = change > Amount(0) || (Rules::COUNTS_LOSSES && change < Amount(0));
+        const bool isCounted = change > Amount() || (Rules::COUNTS_LOSSES && change < Amount());
         if (isCounted && GetObject().IsActiveInHierarchy()) {
-            StartCoroutine(Count(_obtainInfos.insert(_obtainInfos.end(), {Amount(0), change})));
+            StartCoroutine(Count(_obtainInfos.insert(_obtainInfos.end(), {Amount(), change})));
             return;
         }
         _value = _value + change;
@@ -155,8 +155,7 @@ private:
     }
 
     void ApplyValue_ForUI() {
-        const Amount counted = Total(&ObtainInfo::Current);
-        const Value shown = Rules::Shown(counted > Amount(0) ? counted : Amount(0));
+        const Value shown = Rules::Shown(Total(&ObtainInfo::Current));
         ShowText(ValueToString(shown));
         HookApplyValue_ForUI(shown);
     }
@@ -164,7 +163,7 @@ private:
     static inline std::map<std::type_index, HUDInfos> _hudDict;
 
     /// Everything that has been counted in full.
-    Amount _value{0};
+    Amount _value{};
     std::list<ObtainInfo> _obtainInfos;
     const Action<Value> _refreshAll{this, &CurrencyCounter::RefreshAll_CurrentType};
 };

@@ -6,18 +6,17 @@ namespace Orvanstead {
 
 struct WholeCounting : CountingRules<int> {};
 
-struct CentCounting : CountingRules<float> {
+/// Money, counted in exact cents. A debt is shown as it is.
+struct CentCounting : CountingRules<Money, Money> {
     static constexpr CountingPulse PULSE = CountingPulse::FirstFrame;
 
-    static double Widen(float value) { return std::isfinite(value) ? value : 0; }
-
-    static float Shown(double amount) {
-        const auto value = static_cast<float>(std::min<double>(amount, std::numeric_limits<float>::max()));
-        const float cents = std::nearbyint(value * 100);
-        return std::isfinite(cents) ? cents / 100 : value;
+    static Money Widen(Money value) { return value; }
+    static Money Share(Money change, float share) { return change.Times(share); }
+    static int IconCount(Money change, float countPerValue) {
+        return CountingRules<double>::IconCount(change.ToReal(), countPerValue);
     }
-
-    static std::string Text(float value) { return Format("{0:F1}", value); }
+    static Money Shown(Money amount) { return amount; }
+    static std::string Text(Money value) { return Format("{0:F1}", value); }
 };
 
 using CurrencyHUDBase = CurrencyCounter<WholeCounting>;

@@ -16,7 +16,7 @@ namespace {
 
 template <class Value>
 Event<ECurrency, Value>& ChangeEvent() {
-    if constexpr (std::is_same_v<Value, float>) {
+    if constexpr (std::is_same_v<Value, Money>) {
         return Facade_Inventory::OnChangeCurrency_Float;
     } else {
         return Facade_Inventory::OnChangeCurrency_Int;

@@ -4,8 +4,8 @@
 
 namespace Orvanstead {
 
-float MoneyHUD::GetCurrencyValue_FromUserData() const { return Facade_Inventory::Money(); }
+Money MoneyHUD::GetCurrencyValue_FromUserData() const { return Facade_Inventory::Money(); }
 
-std::string MoneyHUD::ValueToString(const float& value) const { return Format("{0:F2}", value); }
+std::string MoneyHUD::ValueToString(const Money& value) const { return Format("{0:F2}", value); }
 
 }

@@ -10,8 +10,8 @@ public:
     using InventoryHUD::InventoryHUD;
 
 private:
-    float GetCurrencyValue_FromUserData() const override;
-    std::string ValueToString(const float& value) const override;
+    Money GetCurrencyValue_FromUserData() const override;
+    std::string ValueToString(const Money& value) const override;
 };
 
 }

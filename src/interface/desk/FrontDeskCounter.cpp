@@ -19,14 +19,13 @@ namespace {
 
 constexpr int ROOMS_PER_PAGE = RoomManager::ROOM_COUNTERSCREEN_MAX_CNT;
 
-std::string Plain(float amount) { return Format("${0:F2}", amount); }
+std::string Plain(Money amount) { return Format("${0:F2}", amount); }
 
-std::string Wanted(float amount) { return Format("<color=yellow>${0:F2}</color>", amount); }
+std::string Wanted(Money amount) { return Format("<color=yellow>${0:F2}</color>", amount); }
 
 /// Green exactly when the desk would accept it.
-std::string Entered(float amount, float wanted) {
-    return Format(
-        RoomBill::IsSameAmount(amount, wanted) ? "<color=green>${0:F2}</color>" : "<color=red>${0:F2}</color>", amount);
+std::string Entered(Money amount, Money wanted) {
+    return Format(amount == wanted ? "<color=green>${0:F2}</color>" : "<color=red>${0:F2}</color>", amount);
 }
 
 }
@@ -35,7 +34,7 @@ void FrontDeskCounter::Init(const Ref<RoomManager>& rooms, const Ref<PaymentMana
     if (counterRooms.size() < ROOMS_PER_PAGE) Log::Error("룸 카운터 UI 수가 충분하지 않습니다.");
     _rooms = rooms;
     _paymentManager = paymentManager;
-    _cashReceivedAmount = _cashChangedAmount = _roomPrice = 0;
+    _cashReceivedAmount = _cashChangedAmount = _roomPrice = {};
     _encounterType = ECounterType::None;
     _curRoomID = 0;
 
@@ -75,7 +74,7 @@ void FrontDeskCounter::SetAsigning(const Ref<Room>& room, bool isLoading) {
     if (const auto cell = CellOf(room->ID())) cell->SetLoading(isLoading);
 }
 
-void FrontDeskCounter::SetPurchasingInfo(ECounterType type, float cashReceivedAmount) {
+void FrontDeskCounter::SetPurchasingInfo(ECounterType type, Money cashReceivedAmount) {
     _encounterType = type;
     _cashReceivedAmount = cashReceivedAmount;
 }
@@ -161,7 +160,7 @@ void FrontDeskCounter::UpdateStateUI(int roomID, ERoomState roomState) {
     if (cell || roomID == _curRoomID) ShowPurchase(roomID);
 }
 
-void FrontDeskCounter::UpdatePriceUI(int roomID, float /*price*/) {
+void FrontDeskCounter::UpdatePriceUI(int roomID, Money /*price*/) {
     if (CellOf(roomID) || roomID == _curRoomID) ShowPurchase(roomID);
 }
 
@@ -181,19 +180,19 @@ void FrontDeskCounter::ShowPurchase(int roomID) {
     if (isCash) {
         _cashChangedAmount = bill.Change(_cashReceivedAmount);
         SetText(_setup.TMP_TotalCash, Plain(_roomPrice));
-        SetCashDesc(0);
+        SetCashDesc({});
     } else {
         SetText(_setup.TMP_TotalCard, Wanted(_roomPrice));
-        SetCardDesc(0);
+        SetCardDesc({});
     }
 }
 
-void FrontDeskCounter::SetCashDesc(float given) {
+void FrontDeskCounter::SetCashDesc(Money given) {
     SetText(_setup.TMP_ChangeCash, Wanted(_cashChangedAmount));
     SetText(_setup.TMP_ReceiveCash, Plain(_cashReceivedAmount));
     SetText(_setup.TMP_GivingCash, Entered(given, _cashChangedAmount));
 }
 
-void FrontDeskCounter::SetCardDesc(float given) { SetText(_setup.TMP_GivingCard, Entered(given, _roomPrice)); }
+void FrontDeskCounter::SetCardDesc(Money given) { SetText(_setup.TMP_GivingCard, Entered(given, _roomPrice)); }
 
 }

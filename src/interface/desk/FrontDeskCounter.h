@@ -5,6 +5,7 @@
 
 #include "hotel/desk/ECounterType.h"
 #include "interface/WidgetView.h"
+#include "platform/core/Money.h"
 #include "state/saves/ERoomState.h"
 
 namespace Orvanstead {
@@ -61,7 +62,7 @@ public:
     void UpdateProccessUI(bool isPurchase);
     /// While a room is being assigned, the purchase frame shows no other.
     void SetAsigning(const Ref<Room>& room, bool isLoading);
-    void SetPurchasingInfo(ECounterType type, float cashReceivedAmount);
+    void SetPurchasingInfo(ECounterType type, Money cashReceivedAmount);
     void UpdatePurchaseUI(const Ref<Room>& room);
     /// Shows the amount that was booked.
     void SetPaymentSuccessUI(bool isSuccesss);
@@ -83,11 +84,11 @@ private:
 
     void UpdateUserLevelUI(int userLevel);
     void UpdateStateUI(int roomID, ERoomState roomState);
-    void UpdatePriceUI(int roomID, float price);
+    void UpdatePriceUI(int roomID, Money price);
 
     void ShowPurchase(int roomID);
-    void SetCashDesc(float given);
-    void SetCardDesc(float given);
+    void SetCashDesc(Money given);
+    void SetCardDesc(Money given);
 
     Setup _setup;
     Ref<RoomManager> _rooms;
@@ -103,9 +104,9 @@ private:
     ECounterType _encounterType = ECounterType::None;
     /// The room being assigned, or 0.
     int _curRoomID = 0;
-    float _roomPrice = 0;
-    float _cashReceivedAmount = 0;
-    float _cashChangedAmount = 0;
+    Money _roomPrice;
+    Money _cashReceivedAmount;
+    Money _cashChangedAmount;
 };
 
 }

@@ -143,7 +143,7 @@ void LobbyView::OnClickEndDay() {
     popup->Show();
 }
 
-void LobbyView::ConfirmNewDay(float cleanBonus) {
+void LobbyView::ConfirmNewDay(Money cleanBonus) {
     Facade_GameProgress::SetGameDay(Facade_GameProgress::GameDay() + 1);
     Facade_GameProgress::SetGameMinute(OPENING_MINUTE);
     SetClock(OPENING_MINUTE);
@@ -152,7 +152,7 @@ void LobbyView::ConfirmNewDay(float cleanBonus) {
     MoneyHUD::SetUseAbsorbFX(false);
     Facade_Inventory::SetMoney(Facade_Inventory::Money() + cleanBonus);
     // That has booked the bonus into the new day, and it belongs to no day's income.
-    Facade_GameProgress::SetDayIncome(Facade_GameProgress::GameDay(), 0);
+    Facade_GameProgress::SetDayIncome(Facade_GameProgress::GameDay(), {});
     Facade_GameProgress::SetDayCustomer(Facade_GameProgress::GameDay(), 0);
 
     CheckOutAllRooms();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interface/WidgetView.h"
+#include "platform/core/Money.h"
 
 namespace Orvanstead {
 
@@ -55,7 +56,7 @@ private:
     void BindButtons(const Action<Vec3>& onShowShopPopup);
     void OnClickCleanliness();
     void OnClickEndDay();
-    void ConfirmNewDay(float cleanBonus);
+    void ConfirmNewDay(Money cleanBonus);
 
     void SetClock(int minuteOfDay);
     Routine GameTimeUpdater();

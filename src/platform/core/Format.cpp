@@ -62,6 +62,16 @@ Decimal ToDecimal(Number value) {
     return number;
 }
 
+/// Money's cents, as the dollars they make, digit for digit.
+Decimal CentsToDecimal(std::int64_t cents) {
+    const std::uint64_t magnitude =
+        cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+    Decimal number = ToDecimal(magnitude);
+    number.isNegative = cents < 0;
+    number.point -= 2;
+    return number;
+}
+
 std::string Print(Decimal number, Layout layout) {
     number.Round(layout.maxDecimals);
     if (number.digits.empty()) number = {};
@@ -100,9 +110,7 @@ Layout LayoutOf(std::string_view style) {
             .isGrouped = whole.find(',') != whole.npos};
 }
 
-template <class Number>
-std::string Print(Number value, std::string_view style, int maxWholeDigits) {
-    Decimal number = ToDecimal(value);
+std::string Print(Decimal number, std::string_view style, int maxWholeDigits) {
     if (style.empty()) return PrintShortest(number, maxWholeDigits);
     if (style[0] != 'G') return Print(number, LayoutOf(style));
 
@@ -117,10 +125,11 @@ std::string FormatArgument::ToText(std::string_view style) const {
     if (std::isnan(_real)) return "NaN";
     if (std::isinf(_real)) return _real < 0 ? "-Infinity" : "Infinity";
     switch (_kind) {
-    case Kind::Signed: return Print(static_cast<std::int64_t>(_integer), style, 20);
-    case Kind::Unsigned: return Print(_integer, style, 20);
-    case Kind::Float: return Print(static_cast<float>(_real), style, 7);
-    case Kind::Double: return Print(_real, style, 15);
+    case Kind::Signed: return Print(ToDecimal(static_cast<std::int64_t>(_integer)), style, 20);
+    case Kind::Unsigned: return Print(ToDecimal(_integer), style, 20);
+    case Kind::Float: return Print(ToDecimal(static_cast<float>(_real)), style, 7);
+    case Kind::Double: return Print(ToDecimal(_real), style, 15);
+    case Kind::Money: return Print(CentsToDecimal(static_cast<std::int64_t>(_integer)), style, 20);
     case Kind::Text: break;
     }
     return std::string(_text);

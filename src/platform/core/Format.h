@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Money.h"
+
 /// The one formatter of every number that is shown or saved. It ignores the process's locale and never prints a
 /// negative zero.
 namespace Platform {
@@ -20,6 +22,8 @@ public:
     FormatArgument(bool value) : _text(value ? "True" : "False") {}
     FormatArgument(float value) : _kind(Kind::Float), _real(value) {}
     FormatArgument(double value) : _kind(Kind::Double), _real(value) {}
+    /// Exact: with every cent it has, and never in exponent form.
+    FormatArgument(Money value) : _kind(Kind::Money), _integer(static_cast<std::uint64_t>(value.InCents())) {}
     template <std::signed_integral Integer>
     FormatArgument(Integer value) : _kind(Kind::Signed), _integer(static_cast<std::uint64_t>(value)) {}
     template <std::unsigned_integral Integer>
@@ -28,7 +32,7 @@ public:
     std::string ToText(std::string_view style) const;
 
 private:
-    enum class Kind { Text, Signed, Unsigned, Float, Double };
+    enum class Kind { Text, Signed, Unsigned, Float, Double, Money };
 
     Kind _kind = Kind::Text;
     std::string_view _text;

@@ -147,12 +147,12 @@ int Facade_GameProgress::GetRoomLevel(int roomID) {
     return Record() ? std::clamp(Record()->GetRoomLevel(roomID), 1, Settings::MAX_ROOM_LEVEL) : 0;
 }
 
-float Facade_GameProgress::GetRoomPrice(int roomID) {
-    return Record() ? Plausible::Price(Record()->GetRoomPrice(roomID)) : 0;
+Money Facade_GameProgress::GetRoomPrice(int roomID) {
+    return Record() ? Plausible::Price(Record()->GetRoomPrice(roomID)) : Money();
 }
 
-float Facade_GameProgress::GetRoomMaxPrice(int roomID) {
-    return Record() ? Plausible::Price(Record()->GetRoomMaxPrice(roomID)) : 0;
+Money Facade_GameProgress::GetRoomMaxPrice(int roomID) {
+    return Record() ? Plausible::Price(Record()->GetRoomMaxPrice(roomID)) : Money();
 }
 
 int Facade_GameProgress::GetRoomAvailableCnt() { return Record() ? Record()->GetRoomAvailableCnt() : 0; }
@@ -165,7 +165,7 @@ void Facade_GameProgress::SetRoomLevel(int roomID, int level) {
     if (Store(&Data::SetRoomLevel, roomID, level)) OnChangeRoomLevel(roomID, GetRoomLevel(roomID));
 }
 
-void Facade_GameProgress::SetRoomPrice(int roomID, float roomPrice) {
+void Facade_GameProgress::SetRoomPrice(int roomID, Money roomPrice) {
     if (!Store(&Data::SetRoomPrice, roomID, roomPrice)) return;
     if (roomPrice > GetRoomMaxPrice(roomID)) {
         Record()->SetRoomMaxPrice(roomID, roomPrice);
@@ -178,28 +178,28 @@ int Facade_GameProgress::GetDayCustomer(int day) {
     return Record() ? Plausible::Count(Record()->GetDayCustomer(day)) : 0;
 }
 
-float Facade_GameProgress::GetDayIncome(int day) {
-    return Record() ? Plausible::Amount(Record()->GetDayIncome(day)) : 0;
+Money Facade_GameProgress::GetDayIncome(int day) {
+    return Record() ? Plausible::Amount(Record()->GetDayIncome(day)) : Money();
 }
 
-float Facade_GameProgress::GetDaySpending(int day) {
-    return Record() ? Plausible::Amount(Record()->GetDaySpending(day)) : 0;
+Money Facade_GameProgress::GetDaySpending(int day) {
+    return Record() ? Plausible::Amount(Record()->GetDaySpending(day)) : Money();
 }
 
 void Facade_GameProgress::SetDayCustomer(int day, int cnt) {
     if (Store(&Data::SetDayCustomer, day, cnt)) OnChangeDayCustomer(day, cnt);
 }
 
-void Facade_GameProgress::SetDayIncome(int day, float price) {
+void Facade_GameProgress::SetDayIncome(int day, Money price) {
     if (Store(&Data::SetDayIncome, day, price)) OnChangeDayIncome(day, price);
 }
 
-void Facade_GameProgress::SetDaySpending(int day, float price) {
+void Facade_GameProgress::SetDaySpending(int day, Money price) {
     if (Store(&Data::SetDaySpending, day, price)) OnChangeDaySpending(day, price);
 }
 
-void Facade_GameProgress::AddDayIncome(int day, float price) { SetDayIncome(day, GetDayIncome(day) + price); }
-void Facade_GameProgress::AddDaySpending(int day, float price) { SetDaySpending(day, GetDaySpending(day) + price); }
+void Facade_GameProgress::AddDayIncome(int day, Money price) { SetDayIncome(day, GetDayIncome(day) + price); }
+void Facade_GameProgress::AddDaySpending(int day, Money price) { SetDaySpending(day, GetDaySpending(day) + price); }
 
 bool Facade_GameProgress::OnInit() {
     _saveData = SaveDataManager::GetData<Data>();

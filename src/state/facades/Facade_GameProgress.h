@@ -38,18 +38,18 @@ public:
 
     static inline Event<int, ERoomState> OnChangeRoomState;
     static inline Event<int, int> OnChangeRoomLevel;
-    static inline Event<int, float> OnChangeRoomPrice;
-    static inline Event<int, float> OnChangeRoomMaxPrice;
+    static inline Event<int, Money> OnChangeRoomPrice;
+    static inline Event<int, Money> OnChangeRoomMaxPrice;
     static inline Event<int, int> OnChangeDayCustomer;
-    static inline Event<int, float> OnChangeDayIncome;
-    static inline Event<int, float> OnChangeDaySpending;
-    static inline Event<int, float> OnChangeRestroomPrice;
-    static inline Event<int, float> OnChangeRestroomMaxPrice;
-    static inline Event<int, float> OnChangeRestroomIncome;
+    static inline Event<int, Money> OnChangeDayIncome;
+    static inline Event<int, Money> OnChangeDaySpending;
+    static inline Event<int, Money> OnChangeRestroomPrice;
+    static inline Event<int, Money> OnChangeRestroomMaxPrice;
+    static inline Event<int, Money> OnChangeRestroomIncome;
     static inline Event<int, const Cells&> OnChangeRestroomCellAvailableCnts;
-    static inline Event<int, float> OnChangeVendingMachinePrice;
-    static inline Event<int, float> OnChangeVendingMachineMaxPrice;
-    static inline Event<int, float> OnChangeVendingMachineIncome;
+    static inline Event<int, Money> OnChangeVendingMachinePrice;
+    static inline Event<int, Money> OnChangeVendingMachineMaxPrice;
+    static inline Event<int, Money> OnChangeVendingMachineIncome;
     static inline Event<int, const Cells&> OnChangeVendingMachineCellAvailableCnts;
     static inline Event<int, const std::shared_ptr<AmenityInfo>&> OnChangeVendingMachineInfo;
 
@@ -90,10 +90,10 @@ public:
     static void SetRoomState(int roomID, ERoomState roomState);
     static int GetRoomLevel(int roomID);
     static void SetRoomLevel(int roomID, int level);
-    static float GetRoomPrice(int roomID);
+    static Money GetRoomPrice(int roomID);
     /// Also raises the highest price, when it is passed.
-    static void SetRoomPrice(int roomID, float roomPrice);
-    static float GetRoomMaxPrice(int roomID);
+    static void SetRoomPrice(int roomID, Money roomPrice);
+    static Money GetRoomMaxPrice(int roomID);
     /// The rooms that are not locked.
     static int GetRoomAvailableCnt();
 
@@ -103,11 +103,11 @@ public:
     static void SetRestroomInfo(int restroomID, const std::shared_ptr<AmenityInfo>& restroomInfo);
     static Cells& GetRestroomCellAvailableCnts(int restroomID);
     static void SetRestroomCellAvailableCnts(int restroomID, const Cells& availableCnts);
-    static void SetRestroomIncome(int restroomID, float income);
-    static void AddRestroomIncome(int restroomID, float income);
-    static float GetRestroomPrice(int restroomID);
-    static void SetRestroomPrice(int restroomID, float price);
-    static float GetRestroomMaxPrice(int restroomID);
+    static void SetRestroomIncome(int restroomID, Money income);
+    static void AddRestroomIncome(int restroomID, Money income);
+    static Money GetRestroomPrice(int restroomID);
+    static void SetRestroomPrice(int restroomID, Money price);
+    static Money GetRestroomMaxPrice(int restroomID);
 
     static std::shared_ptr<AmenityInfo> GetVendingMachineInfo(int vendingMachineID);
     static void SetVendingMachineInfo(int vendingMachineID, const std::shared_ptr<AmenityInfo>& info);
@@ -116,22 +116,22 @@ public:
     /// Only reads, despite its name.
     static Cells& SetVendingMachineItemCnt(int vendingMachineID);
     static void SetVendingMachineItemCnt(int vendingMachineID, const Cells& availableCnts);
-    static float GetVendingMachineIncome(int vendingMachineID);
-    static void SetVendingMachineIncome(int vendingMachineID, float income);
-    static void AddVendingMachineIncome(int vendingMachineID, float income);
-    static float GetVendingMachinePrice(int vendingMachineID);
-    static void SetVendingMachinePrice(int vendingMachineID, float price);
-    static float GetVendingMachineMaxPrice(int vendingMachineID);
+    static Money GetVendingMachineIncome(int vendingMachineID);
+    static void SetVendingMachineIncome(int vendingMachineID, Money income);
+    static void AddVendingMachineIncome(int vendingMachineID, Money income);
+    static Money GetVendingMachinePrice(int vendingMachineID);
+    static void SetVendingMachinePrice(int vendingMachineID, Money price);
+    static Money GetVendingMachineMaxPrice(int vendingMachineID);
 
     static int GetDayCustomer(int day);
     static void SetDayCustomer(int day, int cnt);
-    static float GetDayIncome(int day);
-    static void SetDayIncome(int day, float price);
-    static void AddDayIncome(int day, float price);
+    static Money GetDayIncome(int day);
+    static void SetDayIncome(int day, Money price);
+    static void AddDayIncome(int day, Money price);
     /// A negative sum.
-    static float GetDaySpending(int day);
-    static void SetDaySpending(int day, float price);
-    static void AddDaySpending(int day, float price);
+    static Money GetDaySpending(int day);
+    static void SetDaySpending(int day, Money price);
+    static void AddDaySpending(int day, Money price);
 
 private:
     /// The one body of the restroom's and the vending machines' operations.

@@ -6,9 +6,9 @@ namespace Orvanstead {
 
 struct Facade_GameProgress::Amenities {
     AmenityBook SaveData_GameProgress::*book;
-    Event<int, float>& onPrice;
-    Event<int, float>& onMaxPrice;
-    Event<int, float>& onIncome;
+    Event<int, Money>& onPrice;
+    Event<int, Money>& onMaxPrice;
+    Event<int, Money>& onIncome;
     Event<int, const Cells&>& onCells;
 
     /// Null without a record. Callers work on the stored entry itself, so it is mended in place.
@@ -24,7 +24,7 @@ struct Facade_GameProgress::Amenities {
         return info;
     }
 
-    float Get(int id, float AmenityInfo::*field, float withoutRecord = 0) const {
+    Money Get(int id, Money AmenityInfo::*field, Money withoutRecord = {}) const {
         const auto info = Info(id);
         return info ? (*info).*field : withoutRecord;
     }
@@ -47,16 +47,16 @@ struct Facade_GameProgress::Amenities {
         if (Set(id, &AmenityInfo::CellAvailableCnts, cells)) onCells(id, cells);
     }
 
-    void SetIncome(int id, float income) const {
+    void SetIncome(int id, Money income) const {
         if (Set(id, &AmenityInfo::Income, income)) onIncome(id, income);
     }
 
-    void AddIncome(int id, float income) const {
+    void AddIncome(int id, Money income) const {
         const auto field = &AmenityInfo::Income;
         if (Set(id, field, Get(id, field) + income)) onIncome(id, Get(id, field));
     }
 
-    void SetPrice(int id, float price) const {
+    void SetPrice(int id, Money price) const {
         if (price > Get(id, &AmenityInfo::MaxPrice) && Set(id, &AmenityInfo::MaxPrice, price)) onMaxPrice(id, price);
         if (Set(id, &AmenityInfo::Price, price)) onPrice(id, price);
     }
@@ -92,17 +92,17 @@ void Facade_GameProgress::SetRestroomCellAvailableCnts(int id, const Cells& avai
     RESTROOMS.SetCells(id, availableCnts);
 }
 
-void Facade_GameProgress::SetRestroomIncome(int id, float income) { RESTROOMS.SetIncome(id, income); }
+void Facade_GameProgress::SetRestroomIncome(int id, Money income) { RESTROOMS.SetIncome(id, income); }
 
-void Facade_GameProgress::AddRestroomIncome(int id, float income) { RESTROOMS.AddIncome(id, income); }
+void Facade_GameProgress::AddRestroomIncome(int id, Money income) { RESTROOMS.AddIncome(id, income); }
 
-float Facade_GameProgress::GetRestroomPrice(int id) {
+Money Facade_GameProgress::GetRestroomPrice(int id) {
     return RESTROOMS.Get(id, &AmenityInfo::Price, AmenityBook::DEFAULT_PRICE);
 }
 
-void Facade_GameProgress::SetRestroomPrice(int id, float price) { RESTROOMS.SetPrice(id, price); }
+void Facade_GameProgress::SetRestroomPrice(int id, Money price) { RESTROOMS.SetPrice(id, price); }
 
-float Facade_GameProgress::GetRestroomMaxPrice(int id) { return RESTROOMS.Get(id, &AmenityInfo::MaxPrice); }
+Money Facade_GameProgress::GetRestroomMaxPrice(int id) { return RESTROOMS.Get(id, &AmenityInfo::MaxPrice); }
 
 void Facade_GameProgress::SetVendingMachineInfo(int id, const std::shared_ptr<AmenityInfo>& info) {
     if (MACHINES.SetInfo(id, info)) OnChangeVendingMachineInfo(id, info);
@@ -118,19 +118,19 @@ void Facade_GameProgress::SetVendingMachineCellAvailableCnts(int id, const Cells
     MACHINES.SetCells(id, availableCnts);
 }
 
-void Facade_GameProgress::SetVendingMachineIncome(int id, float income) { MACHINES.SetIncome(id, income); }
+void Facade_GameProgress::SetVendingMachineIncome(int id, Money income) { MACHINES.SetIncome(id, income); }
 
-void Facade_GameProgress::AddVendingMachineIncome(int id, float income) { MACHINES.AddIncome(id, income); }
+void Facade_GameProgress::AddVendingMachineIncome(int id, Money income) { MACHINES.AddIncome(id, income); }
 
-float Facade_GameProgress::GetVendingMachinePrice(int id) {
+Money Facade_GameProgress::GetVendingMachinePrice(int id) {
     return MACHINES.Get(id, &AmenityInfo::Price, AmenityBook::DEFAULT_PRICE);
 }
 
-void Facade_GameProgress::SetVendingMachinePrice(int id, float price) { MACHINES.SetPrice(id, price); }
+void Facade_GameProgress::SetVendingMachinePrice(int id, Money price) { MACHINES.SetPrice(id, price); }
 
-float Facade_GameProgress::GetVendingMachineMaxPrice(int id) { return MACHINES.Get(id, &AmenityInfo::MaxPrice); }
+Money Facade_GameProgress::GetVendingMachineMaxPrice(int id) { return MACHINES.Get(id, &AmenityInfo::MaxPrice); }
 
-float Facade_GameProgress::GetVendingMachineIncome(int id) { return MACHINES.Get(id, &AmenityInfo::Income); }
+Money Facade_GameProgress::GetVendingMachineIncome(int id) { return MACHINES.Get(id, &AmenityInfo::Income); }
 
 Facade_GameProgress::Cells& Facade_GameProgress::SetVendingMachineItemCnt(int id) { return MACHINES.GetCells(id); }
 

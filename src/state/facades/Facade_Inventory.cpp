@@ -7,28 +7,35 @@
 
 namespace Orvanstead {
 
-float Facade_Inventory::GetCurrencyAmount(ECurrency currencyType) {
+Money Facade_Inventory::GetCurrencyAmount(ECurrency currencyType) {
     const auto& record = Instance()._saveData;
-    return record ? Plausible::Amount(record->GetCurrencyAmount(currencyType)) : 0;
+    if (!record) return {};
+    const Amount stored = record->GetCurrencyAmount(currencyType);
+    const Amount amount = Plausible::Amount(stored);
+    if (amount != stored) {
+        record->SetCurrencyAmount(currencyType, amount);
+        record->ReserveSave(1);
+    }
+    return amount;
 }
 
-void Facade_Inventory::SetCurrencyAmount(ECurrency currencyType, float amount) {
+void Facade_Inventory::SetCurrencyAmount(ECurrency currencyType, Amount amount) {
     const auto record = Instance()._saveData;
     if (!record) return;
     amount = Plausible::Amount(amount);
-    const float change = amount - GetCurrencyAmount(currencyType);
+    const Amount change = amount - GetCurrencyAmount(currencyType);
     record->SetCurrencyAmount(currencyType, amount);
     SaveAndAnnounce(currencyType);
     if (currencyType != ECurrency::Money) return;
 
-    const auto book = change >= 0 ? Facade_GameProgress::AddDayIncome : Facade_GameProgress::AddDaySpending;
+    const auto book = change >= Amount() ? Facade_GameProgress::AddDayIncome : Facade_GameProgress::AddDaySpending;
     book(Facade_GameProgress::GameDay(), change);
 }
 
 void Facade_Inventory::AddCurrencyAmount(ECurrency currencyType, int amount) {
     const auto record = Instance()._saveData;
     if (!record) return;
-    record->AddCurrencyAmount(currencyType, static_cast<float>(amount));
+    record->AddCurrencyAmount(currencyType, Amount::Dollars(amount));
     SaveAndAnnounce(currencyType);
 }
 
@@ -42,9 +49,9 @@ void Facade_Inventory::ReserveLoosySave() {
 
 void Facade_Inventory::SaveAndAnnounce(ECurrency currencyType) {
     ReserveSave();
-    const float amount = GetCurrencyAmount(currencyType);
+    const Amount amount = GetCurrencyAmount(currencyType);
     if (currencyType == ECurrency::Money) return OnChangeCurrency_Float(currencyType, amount);
-    OnChangeCurrency_Int(currencyType, static_cast<int>(amount));
+    OnChangeCurrency_Int(currencyType, static_cast<int>(amount.WholeDollars()));
 }
 
 bool Facade_Inventory::OnInit() {

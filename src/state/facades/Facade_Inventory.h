@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Event.h"
+#include "platform/core/Money.h"
 #include "state/ManagerBase.h"
 #include "state/saves/ECurrency.h"
 
@@ -10,21 +11,26 @@ class SaveData_Inventory;
 
 /// The player's money and energy. Nothing here asks whether an amount can be afforded.
 class Facade_Inventory final : public ManagerBase<Facade_Inventory> {
+    // The property `Money` hides the type within the class.
+    using Amount = Platform::Money;
+
 public:
     /// For money.
-    static inline Event<ECurrency, float> OnChangeCurrency_Float;
+    static inline Event<ECurrency, Amount> OnChangeCurrency_Float;
     /// For energy.
     static inline Event<ECurrency, int> OnChangeCurrency_Int;
 
-    static float Money() { return GetCurrencyAmount(ECurrency::Money); }
-    static void SetMoney(float money) { SetCurrencyAmount(ECurrency::Money, money); }
-    static int Energy() { return static_cast<int>(GetCurrencyAmount(ECurrency::Energy)); }
-    static void SetEnergy(int energy) { SetCurrencyAmount(ECurrency::Energy, static_cast<float>(energy)); }
+    static Amount Money() { return GetCurrencyAmount(ECurrency::Money); }
+    static void SetMoney(Amount money) { SetCurrencyAmount(ECurrency::Money, money); }
+    /// The whole part of what is stored.
+    static int Energy() { return static_cast<int>(GetCurrencyAmount(ECurrency::Energy).WholeDollars()); }
+    static void SetEnergy(int energy) { SetCurrencyAmount(ECurrency::Energy, Amount::Dollars(energy)); }
 
-    /// Always finite, and within the range of an `int`.
-    static float GetCurrencyAmount(ECurrency currencyType);
+    /// Within a billion either way. The first read of an amount outside that stores it corrected, so that what is
+    /// shown is what is saved.
+    static Amount GetCurrencyAmount(ECurrency currencyType);
     /// Books a change of money into today's income or spending.
-    static void SetCurrencyAmount(ECurrency currencyType, float amount);
+    static void SetCurrencyAmount(ECurrency currencyType, Amount amount);
     /// Books nothing.
     static void AddCurrencyAmount(ECurrency currencyType, int amount);
 

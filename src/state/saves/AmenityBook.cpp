@@ -69,7 +69,7 @@ AmenityInfo AmenityBook::LoadEntry(int id, const SaveNode& node) const {
     AmenityInfo info;
     info.ID = id;
     info.Price = node.Get(_kind.priceKey, DEFAULT_PRICE);
-    info.Income = node.Get(_kind.incomeKey, 0.F);
+    info.Income = node.Get(_kind.incomeKey, Money());
     info.MaxPrice = node.Get(_kind.maxPriceKey, info.Price);
     if (const SaveNode* const cells = node.Find(_kind.cellsKey)) {
         for (const auto& [position, count] : cells->Entries()) {

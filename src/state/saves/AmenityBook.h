@@ -12,7 +12,7 @@ namespace Orvanstead {
 /// The stored restrooms, or the stored vending machines. Which ids exist is fixed by the new game or by the file.
 class AmenityBook {
 public:
-    static constexpr float DEFAULT_PRICE = 1;
+    static constexpr Money DEFAULT_PRICE = Money::Dollars(1);
 
     struct Kind {
         EUpgradeUnitType unitType;

@@ -4,7 +4,7 @@
 
 namespace Orvanstead {
 
-AmenityInfo AmenityInfo::Fresh(int id, float price, EUpgradeUnitType unitType) {
+AmenityInfo AmenityInfo::Fresh(int id, Money price, EUpgradeUnitType unitType) {
     AmenityInfo info;
     info.ID = id;
     info.Price = price;
@@ -12,7 +12,7 @@ AmenityInfo AmenityInfo::Fresh(int id, float price, EUpgradeUnitType unitType) {
     return info;
 }
 
-AmenityInfo::AmenityInfo(int id, float price, EUpgradeUnitType unitType) : AmenityInfo(Fresh(id, price, unitType)) {
+AmenityInfo::AmenityInfo(int id, Money price, EUpgradeUnitType unitType) : AmenityInfo(Fresh(id, price, unitType)) {
     if (unitType == EUpgradeUnitType::Room) return;
     using Progress = Facade_GameProgress;
     const bool isRestroom = unitType == EUpgradeUnitType::Restroom;

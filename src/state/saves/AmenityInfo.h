@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "foundation/Namespaces.h"
+#include "platform/core/Money.h"
 #include "state/saves/EUpgradeUnitType.h"
 
 namespace Orvanstead {
@@ -17,20 +19,20 @@ struct AmenityInfo {
         return unitType == EUpgradeUnitType::Restroom ? RESTROOM_CELL_AVAILABLE_CNT : VENDING_MACHINE_ITEM_MAX_CNT;
     }
     /// With full cells, and without a look at the saved game.
-    static AmenityInfo Fresh(int id, float price, EUpgradeUnitType unitType);
+    static AmenityInfo Fresh(int id, Money price, EUpgradeUnitType unitType);
 
     AmenityInfo() = default;
     /// Takes the cells and the highest price from the saved game.
-    AmenityInfo(int id, float price, EUpgradeUnitType unitType);
+    AmenityInfo(int id, Money price, EUpgradeUnitType unitType);
 
     int ID = 0;
-    float Price = 0;
+    Money Price;
     /// Earned and not yet collected.
-    float Income = 0;
+    Money Income;
     /// The uses left in each cell.
     std::vector<int> CellAvailableCnts;
     /// The highest price ever set.
-    float MaxPrice = 0;
+    Money MaxPrice;
 };
 
 }

@@ -26,19 +26,19 @@ public:
     void SetRoomState(int roomID, ERoomState state) { _roomStateDic.Set(roomID, state); }
     int GetRoomLevel(int roomID) const { return _roomLevelDic.Get(roomID, 1); }
     void SetRoomLevel(int roomID, int level) { _roomLevelDic.Set(roomID, level); }
-    float GetRoomPrice(int roomID) const { return _roomPriceDic.Get(roomID, DEFAULT_ROOM_PRICE); }
-    void SetRoomPrice(int roomID, float price) { _roomPriceDic.Set(roomID, price); }
-    float GetRoomMaxPrice(int roomID) const { return _roomMaxPriceDic.Get(roomID, DEFAULT_ROOM_PRICE); }
-    void SetRoomMaxPrice(int roomID, float price) { _roomMaxPriceDic.Set(roomID, price); }
+    Money GetRoomPrice(int roomID) const { return _roomPriceDic.Get(roomID, DEFAULT_ROOM_PRICE); }
+    void SetRoomPrice(int roomID, Money price) { _roomPriceDic.Set(roomID, price); }
+    Money GetRoomMaxPrice(int roomID) const { return _roomMaxPriceDic.Get(roomID, DEFAULT_ROOM_PRICE); }
+    void SetRoomMaxPrice(int roomID, Money price) { _roomMaxPriceDic.Set(roomID, price); }
     int GetRoomAvailableCnt() const;
     const IdMap<ERoomState>& RoomStates() const { return _roomStateDic; }
 
     int GetDayCustomer(int day) const { return _dayCustomerDic.Get(day); }
     void SetDayCustomer(int day, int customerCnt) { _dayCustomerDic.Set(day, customerCnt); }
-    float GetDayIncome(int day) const { return _dayIncomeDic.Get(day); }
-    void SetDayIncome(int day, float price) { _dayIncomeDic.Set(day, price); }
-    float GetDaySpending(int day) const { return _daySpendingDic.Get(day); }
-    void SetDaySpending(int day, float price) { _daySpendingDic.Set(day, price); }
+    Money GetDayIncome(int day) const { return _dayIncomeDic.Get(day); }
+    void SetDayIncome(int day, Money price) { _dayIncomeDic.Set(day, price); }
+    Money GetDaySpending(int day) const { return _daySpendingDic.Get(day); }
+    void SetDaySpending(int day, Money price) { _daySpendingDic.Set(day, price); }
 
     std::shared_ptr<AmenityInfo> GetRestroomInfo(int id) const { return Restrooms.Get(id); }
     void SetRestroomInfo(int id, std::shared_ptr<AmenityInfo> info) { Restrooms.Replace(id, std::move(info)); }
@@ -46,12 +46,12 @@ public:
     void SetRestroomCellAvailableCnts(int id, const std::vector<int>& cnts) {
         Restrooms.Set(id, &AmenityInfo::CellAvailableCnts, cnts);
     }
-    float GetRestroomIncome(int id) const { return Restrooms.Get(id)->Income; }
-    void SetRestroomIncome(int id, float income) { Restrooms.Set(id, &AmenityInfo::Income, income); }
-    float GetRestroomPrice(int id) const { return Restrooms.Get(id)->Price; }
-    void SetRestroomPrice(int id, float price) { Restrooms.Set(id, &AmenityInfo::Price, price); }
-    float GetRestroomMaxPrice(int id) const { return Restrooms.Get(id)->MaxPrice; }
-    void SetRestroomMaxPrice(int id, float price) { Restrooms.Set(id, &AmenityInfo::MaxPrice, price); }
+    Money GetRestroomIncome(int id) const { return Restrooms.Get(id)->Income; }
+    void SetRestroomIncome(int id, Money income) { Restrooms.Set(id, &AmenityInfo::Income, income); }
+    Money GetRestroomPrice(int id) const { return Restrooms.Get(id)->Price; }
+    void SetRestroomPrice(int id, Money price) { Restrooms.Set(id, &AmenityInfo::Price, price); }
+    Money GetRestroomMaxPrice(int id) const { return Restrooms.Get(id)->MaxPrice; }
+    void SetRestroomMaxPrice(int id, Money price) { Restrooms.Set(id, &AmenityInfo::MaxPrice, price); }
 
     std::shared_ptr<AmenityInfo> GetVendingMachineInfo(int id) const { return Machines.Get(id); }
     void SetVendingMachineInfo(int id, std::shared_ptr<AmenityInfo> info) { Machines.Replace(id, std::move(info)); }
@@ -59,12 +59,12 @@ public:
     void SetVendingMachineCellAvailableCnts(int id, const std::vector<int>& cnts) {
         Machines.Set(id, &AmenityInfo::CellAvailableCnts, cnts);
     }
-    float GetVendingMachineIncome(int id) const { return Machines.Get(id)->Income; }
-    void SetVendingMachineIncome(int id, float income) { Machines.Set(id, &AmenityInfo::Income, income); }
-    float GetVendingMachinePrice(int id) const { return Machines.Get(id)->Price; }
-    void SetVendingMachinePrice(int id, float price) { Machines.Set(id, &AmenityInfo::Price, price); }
-    float GetVendingMachineMaxPrice(int id) const { return Machines.Get(id)->MaxPrice; }
-    void SetVendingMachineMaxPrice(int id, float price) { Machines.Set(id, &AmenityInfo::MaxPrice, price); }
+    Money GetVendingMachineIncome(int id) const { return Machines.Get(id)->Income; }
+    void SetVendingMachineIncome(int id, Money income) { Machines.Set(id, &AmenityInfo::Income, income); }
+    Money GetVendingMachinePrice(int id) const { return Machines.Get(id)->Price; }
+    void SetVendingMachinePrice(int id, Money price) { Machines.Set(id, &AmenityInfo::Price, price); }
+    Money GetVendingMachineMaxPrice(int id) const { return Machines.Get(id)->MaxPrice; }
+    void SetVendingMachineMaxPrice(int id, Money price) { Machines.Set(id, &AmenityInfo::MaxPrice, price); }
 
     int Level = 1;
     int Exp = 0;
@@ -83,15 +83,15 @@ public:
     AmenityBook Machines;
 
 private:
-    static constexpr float DEFAULT_ROOM_PRICE = 10;
+    static constexpr Money DEFAULT_ROOM_PRICE = Money::Dollars(10);
 
     IdMap<ERoomState> _roomStateDic{{101, ERoomState::Clean}, {102, ERoomState::Locked}};
     IdMap<int> _roomLevelDic{{101, 1}, {102, 1}};
-    IdMap<float> _roomPriceDic{{101, DEFAULT_ROOM_PRICE}, {102, DEFAULT_ROOM_PRICE}};
-    IdMap<float> _roomMaxPriceDic = _roomPriceDic;
+    IdMap<Money> _roomPriceDic{{101, DEFAULT_ROOM_PRICE}, {102, DEFAULT_ROOM_PRICE}};
+    IdMap<Money> _roomMaxPriceDic = _roomPriceDic;
     IdMap<int> _dayCustomerDic{{1, 0}};
-    IdMap<float> _dayIncomeDic{{1, 0}};
-    IdMap<float> _daySpendingDic{{1, 0}};
+    IdMap<Money> _dayIncomeDic{{1, Money()}};
+    IdMap<Money> _daySpendingDic{{1, Money()}};
 };
 
 }

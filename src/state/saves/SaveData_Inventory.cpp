@@ -4,6 +4,11 @@
 #include "platform/core/Format.h"
 
 namespace Orvanstead {
+namespace {
+
+float ToFloat(Money amount) { return static_cast<float>(amount.ToReal()); }
+
+}
 
 std::string SaveData_Inventory::ConvertKey(ECurrency currencyType) {
     if (currencyType == ECurrency::Money) return "money";
@@ -17,20 +22,21 @@ std::string SaveData_Inventory::ConvertKey(ECurrency currencyType) {
 
 void SaveData_Inventory::OnSave(SaveNode& node) const {
     for (const ECurrency currency : EnumUtil::GetValues(ECurrency::Unknown)) {
-        node.Add(ConvertKey(currency), GetCurrencyAmount(currency));
+        const Money amount = GetCurrencyAmount(currency);
+        node.Add(ConvertKey(currency), currency == ECurrency::Money ? SaveNode(amount) : SaveNode(ToFloat(amount)));
     }
 }
 
 void SaveData_Inventory::OnLoad(const SaveNode* node) {
     if (!node) return;
     for (const ECurrency currency : EnumUtil::GetValues(ECurrency::Unknown)) {
-        SetCurrencyAmount(currency, node->Get(ConvertKey(currency), 0.F));
+        SetCurrencyAmount(currency, node->Get(ConvertKey(currency), Money()));
     }
 }
 
-float SaveData_Inventory::GetCurrencyAmount(ECurrency currencyType) const {
+Money SaveData_Inventory::GetCurrencyAmount(ECurrency currencyType) const {
     const auto entry = _currencyDict.find(currencyType);
-    return entry == _currencyDict.end() ? 0 : entry->second;
+    return entry == _currencyDict.end() ? Money() : entry->second;
 }
 
 }

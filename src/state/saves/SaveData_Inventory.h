@@ -3,12 +3,15 @@
 #include <map>
 #include <string>
 
+#include "platform/core/Money.h"
 #include "state/saves/ECurrency.h"
 #include "state/saves/SaveDataBase.h"
 
 namespace Orvanstead {
 
 /// Money and energy. Game code goes through `Facade_Inventory`.
+///
+/// Both are held exactly, as `Money`: energy is a whole amount, and is written as before, as a real number.
 class SaveData_Inventory final : public SaveDataBase {
 public:
     static constexpr std::string_view FILE_NAME = "save_inventory";
@@ -22,12 +25,12 @@ public:
     void OnSave(SaveNode& node) const override;
     void OnLoad(const SaveNode* node) override;
 
-    float GetCurrencyAmount(ECurrency currencyType) const;
-    void SetCurrencyAmount(ECurrency currencyType, float amount) { _currencyDict[currencyType] = amount; }
-    void AddCurrencyAmount(ECurrency currencyType, float amount) { _currencyDict[currencyType] += amount; }
+    Money GetCurrencyAmount(ECurrency currencyType) const;
+    void SetCurrencyAmount(ECurrency currencyType, Money amount) { _currencyDict[currencyType] = amount; }
+    void AddCurrencyAmount(ECurrency currencyType, Money amount) { _currencyDict[currencyType] += amount; }
 
 private:
-    std::map<ECurrency, float> _currencyDict;
+    std::map<ECurrency, Money> _currencyDict;
 };
 
 }

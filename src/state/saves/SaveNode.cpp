@@ -30,6 +30,7 @@ SaveNode::SaveNode(std::string text) : _text(std::move(text)) {}
 SaveNode::SaveNode(int value) : _text(Platform::ToText(value)) {}
 // As a double, so that the seven digits are rounded from the exact value and not from its shortest text.
 SaveNode::SaveNode(float value) : _text(Platform::ToText(static_cast<double>(value), "G7")) {}
+SaveNode::SaveNode(Money value) : _text(Platform::ToText(value)) {}
 SaveNode::SaveNode(bool value) : _text(value ? "true" : "false") {}
 
 void SaveNode::Add(std::string_view key, SaveNode value) { _entries.push_back({std::string(key), std::move(value)}); }
@@ -48,6 +49,13 @@ int SaveNode::As() const {
 template <>
 float SaveNode::As() const {
     return Parse<float>(_text).value_or(0);
+}
+
+// Read as a double, which holds every cent of any balance exactly enough to round back to it: so the seven-digit and
+// exponent forms of older saves read as they were meant.
+template <>
+Money SaveNode::As() const {
+    return Money::FromReal(Parse<double>(_text).value_or(0));
 }
 
 template <>

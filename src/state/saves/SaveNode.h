@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Money.h"
+
 namespace Orvanstead {
 
 /// A value in a save file: an object whose keys keep their order, or a scalar held as text.
@@ -17,6 +19,8 @@ public:
     SaveNode(int value);
     /// Keeps seven significant digits.
     SaveNode(float value);
+    /// With every cent, never in exponent form: "167393.65", "12.5", "20".
+    SaveNode(Platform::Money value);
     SaveNode(bool value);
     SaveNode(const char*) = delete;
 
@@ -29,7 +33,8 @@ public:
     /// Null when there is no such key.
     const SaveNode* Find(std::string_view key) const;
 
-    /// As an `int`, `float` or `bool`. What is no number reads as 0, and any text but "false" and none as true.
+    /// As an `int`, `float`, `Money` or `bool`. What is no number reads as 0, and any text but "false" and none as
+    /// true.
     template <class T>
     T As() const;
     template <class T>
@@ -60,6 +65,8 @@ template <>
 int SaveNode::As() const;
 template <>
 float SaveNode::As() const;
+template <>
+Platform::Money SaveNode::As() const;
 template <>
 bool SaveNode::As() const;
 

@@ -30,12 +30,12 @@ int GlobalGameSettings::CurrentHotelCleanlinessMaxExp() {
            (Facade_GameProgress::HotelCleanlinessLevel() - 1) * HOTEL_TRASH_CLEAN_EXP_INCREASEMENT;
 }
 
-float GlobalGameSettings::GetRoomMinPrice(int level) {
+Money GlobalGameSettings::GetRoomMinPrice(int level) {
     if (level == 1) return RoomPriceMin_Lv1;
     return level == 2 ? RoomPriceMin_Lv2 : RoomPriceMin_Lv3;
 }
 
-float GlobalGameSettings::GetRoomMaxPrice(int level) {
+Money GlobalGameSettings::GetRoomMaxPrice(int level) {
     if (level == 1) return RoomPriceMax_Lv1;
     return level == 2 ? RoomPriceMax_Lv2 : RoomPriceMax_Lv3;
 }
@@ -62,7 +62,7 @@ const std::string& GlobalGameSettings::GetGuideMessage(EGuideMessage eMsg) {
     return index < messages.size() ? messages[index] : messages.front();
 }
 
-void GlobalGameSettings::OnCompleteGetMoney(Vec3 position, float money) {
+void GlobalGameSettings::OnCompleteGetMoney(Vec3 position, Money money) {
     MoneyHUD::SetSpreadPoint_World(position);
     Facade_Inventory::SetMoney(Facade_Inventory::Money() + money);
     AudioUtil::PlaySFX(AudioUtil::ESFXType::Paying_Success);

@@ -5,6 +5,7 @@
 #include "foundation/Namespaces.h"
 #include "platform/core/Color.h"
 #include "platform/core/Math.h"
+#include "platform/core/Money.h"
 #include "platform/core/Ref.h"
 #include "state/settings/EGuideMessage.h"
 #include "state/settings/GameTuning.h"
@@ -33,7 +34,7 @@ public:
     static constexpr int HOTEL_TRASH_CLEAN_EXP = 1;
     static constexpr int HOTEL_TRASH_CLEAN_EXP_INIT_MAX = 100;
     static constexpr int HOTEL_TRASH_CLEAN_EXP_INCREASEMENT = 100;
-    static constexpr float HOTEL_TRASH_CLEAN_BONUS_MONEY = 50;
+    static constexpr Money HOTEL_TRASH_CLEAN_BONUS_MONEY = Money::Dollars(50);
     static constexpr int EXP_INIT_MAX = 100;
     static constexpr int EXP_INCREASEMENT = 50;
 
@@ -41,18 +42,18 @@ public:
     static constexpr float RoomTipProbability_Lv2 = 0.6F;
     static constexpr float RoomTipProbability_Lv3 = 1;
     static constexpr float RoomTipRate = 0.1F;
-    static constexpr float CleaningTrashBonusMoney = 0.1F;
+    static constexpr Money CleaningTrashBonusMoney = Money::Cents(10);
     static constexpr float UPGRADE_ROOM_PRICE_1ENERGY_PER_DOLLAR = 0.5F;
-    static constexpr float RoomPriceMin_Lv1 = 10;
-    static constexpr float RoomPriceMax_Lv1 = 15;
-    static constexpr float RoomPriceMin_Lv2 = 25;
-    static constexpr float RoomPriceMax_Lv2 = 40;
-    static constexpr float RoomPriceMin_Lv3 = 60;
-    static constexpr float RoomPriceMax_Lv3 = 80;
+    static constexpr Money RoomPriceMin_Lv1 = Money::Dollars(10);
+    static constexpr Money RoomPriceMax_Lv1 = Money::Dollars(15);
+    static constexpr Money RoomPriceMin_Lv2 = Money::Dollars(25);
+    static constexpr Money RoomPriceMax_Lv2 = Money::Dollars(40);
+    static constexpr Money RoomPriceMin_Lv3 = Money::Dollars(60);
+    static constexpr Money RoomPriceMax_Lv3 = Money::Dollars(80);
 
     static constexpr int FIRST_ROOM_ID = 101;
     static constexpr int MAX_ROOM_LEVEL = 3;
-    static constexpr float ROOM_EXPAND_PRICE_PER_LEVEL = 30;
+    static constexpr Money ROOM_EXPAND_PRICE_PER_LEVEL = Money::Dollars(30);
     /// Unlocking this room brings the restroom and the lounge.
     static constexpr int RESTROOM_ROOM_ID = 104;
     static constexpr int RESTROOM_ID = 1;
@@ -90,11 +91,11 @@ public:
     static int CurrentHotelCleanlinessMaxExp();
     /// Rooms unlock in pairs, one pair to a player level.
     static constexpr int GetRoomUnlockConditionLevel(int roomID) { return (roomID - FIRST_ROOM_ID) / 2 + 1; }
-    static constexpr float GetRoomExpandPrice(int roomID) {
-        return static_cast<float>(GetRoomUnlockConditionLevel(roomID)) * ROOM_EXPAND_PRICE_PER_LEVEL;
+    static constexpr Money GetRoomExpandPrice(int roomID) {
+        return GetRoomUnlockConditionLevel(roomID) * ROOM_EXPAND_PRICE_PER_LEVEL;
     }
-    static float GetRoomMinPrice(int level);
-    static float GetRoomMaxPrice(int level);
+    static Money GetRoomMinPrice(int level);
+    static Money GetRoomMaxPrice(int level);
 
     static Sprite GetRoomLevelForUpgrade_Side(int level);
     static Sprite GetRoomLevelForUpgrade_Front(int level);
@@ -103,7 +104,7 @@ public:
     static const std::string& GetGuideMessage(EGuideMessage eMsg);
 
     /// Money picked up at a point in the world, from where it flies into the counter.
-    static void OnCompleteGetMoney(Vec3 position, float money);
+    static void OnCompleteGetMoney(Vec3 position, Money money);
 
 private:
     static const GameTuning& Tuning();

@@ -25,7 +25,7 @@ constexpr double IDLE_SECONDS = 0.5;
 constexpr double LOADING_SECONDS = 30;
 /// Twice what the clock allows a day.
 constexpr double LONGEST_DAY_SECONDS = 800;
-constexpr float INCOME_WORTH_A_WALK = 15;
+constexpr Money INCOME_WORTH_A_WALK = Money::Dollars(15);
 /// Long enough for a popup that is closing by itself.
 constexpr double SETTLING_SECONDS = 2;
 

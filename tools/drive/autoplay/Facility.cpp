@@ -25,7 +25,7 @@ Facility Machine(int id) {
     std::vector<Facility::Cell> cells;
     for (int i = 0; i < AmenityInfo::CELL_CNT; ++i) cells.push_back({CanOfCell(i), machine->GetObject()});
     return {.cardTitle = Format("Vending Machine. {0:D2}", id),
-            .cost = RoomManager::VENDING_MACHINE_EXPAND_ROOT_PRICE * static_cast<float>(id),
+            .cost = id * RoomManager::VENDING_MACHINE_EXPAND_ROOT_PRICE,
             .isBought = Progress::MaxVendingMachineID() >= id,
             .highestPrice = RoomManager::VENDING_MACHINE_MAX_INCOME,
             .info = Progress::GetVendingMachineInfo(id),

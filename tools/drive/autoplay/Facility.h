@@ -24,9 +24,9 @@ struct Facility {
     static std::vector<Facility> Bought();
 
     std::string cardTitle;
-    float cost = 0;
+    Money cost;
     bool isBought = false;
-    float highestPrice = 0;
+    Money highestPrice;
     std::shared_ptr<const AmenityInfo> info;
     Amenity::Signs signs;
     std::vector<Cell> cells;

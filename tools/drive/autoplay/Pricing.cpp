@@ -16,16 +16,16 @@ namespace Orvanstead::Drive {
 namespace {
 
 /// A press of the plus button, which costs one energy.
-constexpr float PRICE_STEP = GlobalGameSettings::UPGRADE_ROOM_PRICE_1ENERGY_PER_DOLLAR;
+constexpr double PRICE_STEP = GlobalGameSettings::UPGRADE_ROOM_PRICE_1ENERGY_PER_DOLLAR;
 constexpr int MOST_STEPS = 10;
 
 struct Tag {
     Ref<InteractableTouchable> touchable;
-    float limit = 0;
-    std::function<float()> price;
+    Money limit;
+    std::function<Money()> price;
 
-    int StepsLeft() const { return static_cast<int>((limit - price()) / PRICE_STEP); }
-    float Fullness() const { return price() / limit; }
+    int StepsLeft() const { return static_cast<int>((limit - price()).ToReal() / PRICE_STEP); }
+    double Fullness() const { return price().ToReal() / limit.ToReal(); }
 };
 
 std::vector<Tag> RaisableTags() {
@@ -53,7 +53,7 @@ bool RaiseAPrice(Driver& driver) {
     if (tags.empty()) return false;
 
     const Tag tag = std::ranges::min(tags, {}, &Tag::Fullness);
-    const float oldPrice = tag.price();
+    const Money oldPrice = tag.price();
     Use(driver, tag.touchable->GetObject());
     Await(driver, "the price popup", PricePopup);
     for (int steps = std::min({tag.StepsLeft(), Facade_Inventory::Energy(), MOST_STEPS}); steps > 0; --steps) {

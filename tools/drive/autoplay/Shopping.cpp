@@ -26,7 +26,7 @@ using Step = EFirstTutorialType;
 struct Offer {
     /// A label that only its card has.
     std::string label;
-    float cost = 0;
+    Money cost;
     std::string_view tab;
     /// The step of the tutorial that asks for it, before which it is not bought.
     std::optional<Step> lesson;
@@ -36,8 +36,7 @@ struct Offer {
 
 std::optional<Offer> OfferFor(const Room& room) {
     const int id = room.ID();
-    Offer offer{
-        ToText(id), RoomManager::ROOM_UPGRADE_ROOT_PRICE * static_cast<float>(room.Level()), "_btnLeftRoom", {}};
+    Offer offer{ToText(id), room.Level() * RoomManager::ROOM_UPGRADE_ROOT_PRICE, "_btnLeftRoom", {}};
     if (room.State() != ERoomState::Locked) {
         return room.IsAvailable() && room.Level() < Settings::MAX_ROOM_LEVEL ? std::optional(offer) : std::nullopt;
     }
@@ -99,7 +98,7 @@ void BuyInZone(Driver& driver, const Offer& offer) {
 
 bool BuySomething(Driver& driver, Tally& tally) {
     const std::optional<Offer> wish = NextWish();
-    const float money = Facade_Inventory::Money();
+    const Money money = Facade_Inventory::Money();
     if (!wish || money < wish->cost) return false;
 
     wish->zone ? BuyInZone(driver, *wish) : BuyInShop(driver, *wish);

@@ -39,9 +39,9 @@ bool Supplying::Refill() {
     return false;
 }
 
-bool Supplying::CollectIncome(float worthTheWalk) {
+bool Supplying::CollectIncome(Money worthTheWalk) {
     for (const Facility& facility : Facility::Bought()) {
-        const float income = facility.info->Income;
+        const Money income = facility.info->Income;
         if (income < worthTheWalk) continue;
         Use(_driver, facility.signs.getIncomeTouchable->GetObject());
         Expect(_driver, "the income of " + facility.cardTitle, [&] { return facility.info->Income < income; });

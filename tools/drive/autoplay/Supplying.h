@@ -2,6 +2,7 @@
 
 #include "drive/Driver.h"
 #include "drive/autoplay/Tally.h"
+#include "platform/core/Money.h"
 #include "player/carrying/EPickupItemType.h"
 
 namespace Orvanstead::Drive {
@@ -14,7 +15,7 @@ public:
     /// One empty cell.
     bool Refill();
     /// From one cash box that holds at least that much.
-    bool CollectIncome(float worthTheWalk);
+    bool CollectIncome(Money worthTheWalk);
     /// Throws away what is carried.
     void EmptyHands();
 

@@ -98,10 +98,10 @@ void PayingState::OnOfferTaken() {
         .isShortStay = _guest->IsShortStay(),
         .guest = _guest,
         .type = _type,
-        .onSuccess = {this, [this](float, Vec3) { OnPaid(); }},
-        .validationCardFunc = [self](float amount) { return RoomBill::IsSameAmount(amount, self->Bill().Total()); },
+        .onSuccess = {this, [this](double, Vec3) { OnPaid(); }},
+        .validationCardFunc = [self](double amount) { return Money::FromReal(amount) == self->Bill().Total(); },
         .validationCashFunc =
-            [self](float change) { return RoomBill::IsSameAmount(change, self->Bill().Change(self->_cashGivenPrice)); },
+            [self](double change) { return Money::FromReal(change) == self->Bill().Change(self->_cashGivenPrice); },
         .cashGivenPrice = _cashGivenPrice,
         .onQuit = {this, &PayingState::OnQuit},
     });
@@ -126,7 +126,7 @@ void PayingState::OnPaid() {
     _guest->SetRoomReaction(isNiceRoom, {this, &PayingState::MoveOn}, isReaction);
 }
 
-void PayingState::Book(float amount) const {
+void PayingState::Book(Money amount) const {
     Main& main = *Main::Instance();
     main.PaymentManager()->SetLastBooked(amount);
     Facade_GameProgress::SetRoomState(_assignedRoom->ID(), ERoomState::Occupied);

@@ -27,13 +27,13 @@ private:
     void OnOfferTaken();
     void OnQuit();
     void OnPaid();
-    void Book(float amount) const;
+    void Book(Money amount) const;
     void MoveOn();
 
     Ref<Room> _assignedRoom;
     Ref<HotelGuest> _guest;
     ECounterType _type = ECounterType::None;
-    float _cashGivenPrice = 0;
+    Money _cashGivenPrice;
 };
 
 }

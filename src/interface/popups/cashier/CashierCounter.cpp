@@ -19,7 +19,7 @@ void CashierCounter::PlayClick() {
     AudioUtil::PlaySFX(Random::Decor().Value() > 0.5F ? Cashier_Button_Click1 : Cashier_Button_Click2);
 }
 
-bool CashierCounter::Submit(std::optional<float> amount) const {
+bool CashierCounter::Submit(std::optional<double> amount) const {
     if (!amount || !_request.CheckValidation || !_request.CheckValidation(*amount)) {
         _request.OnFailure();
         return false;

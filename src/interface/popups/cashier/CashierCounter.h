@@ -25,7 +25,7 @@ protected:
         : _type(type), _canvasGroup(std::move(canvasGroup)), _btnOK(std::move(btnOK)) {}
 
     /// Reports `amount` as a success or a failure, as the request's validator decides; no amount is a failure.
-    bool Submit(std::optional<float> amount) const;
+    bool Submit(std::optional<double> amount) const;
 
 private:
     ECounterType _type;

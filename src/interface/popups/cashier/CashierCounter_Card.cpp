@@ -65,14 +65,14 @@ void CashierCounter_Card::ClearInput() {
 void CashierCounter_Card::UpdateUI() {
     const std::string shown = _enteredAmount.empty() ? "0" : _enteredAmount;
     SetText(_setup.inputDisplay, shown);
-    const auto amount = Parse<float>(shown);
+    const auto amount = Parse<double>(shown);
     const auto main = Main::Instance();
-    if (amount && main && main->PaymentManager()) main->PaymentManager()->SetCardInput(*amount);
+    if (amount && main && main->PaymentManager()) main->PaymentManager()->SetCardInput(Money::FromReal(*amount));
 }
 
 void CashierCounter_Card::ValidatePayment() {
     PlayClick();
-    Submit(Parse<float>(_enteredAmount));
+    Submit(Parse<double>(_enteredAmount));
 }
 
 }

@@ -95,7 +95,7 @@ void CashierCounter_Cash::UpdateUI() {
 }
 
 void CashierCounter_Cash::ValidatePayment() {
-    if (Submit(EnteredAmount())) ClearDesk();
+    if (Submit(EnteredAmount().ToReal())) ClearDesk();
 }
 
 void CashierCounter_Cash::PlaySound(bool isCoin) {
@@ -104,6 +104,6 @@ void CashierCounter_Cash::PlaySound(bool isCoin) {
     AudioUtil::PlaySFX(isCoin ? Cash_Coin_Button : Random::Decor().Pick(BILLS));
 }
 
-float CashierCounter_Cash::EnteredAmount() const { return static_cast<float>(_enteredCents) / CENTS_PER_DOLLAR; }
+Money CashierCounter_Cash::EnteredAmount() const { return Money::Cents(_enteredCents); }
 
 }

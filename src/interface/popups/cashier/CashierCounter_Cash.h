@@ -42,7 +42,7 @@ private:
     void UpdateUI();
     void ValidatePayment();
     static void PlaySound(bool isCoin);
-    float EnteredAmount() const;
+    Money EnteredAmount() const;
 
     Setup _setup;
     /// In cents, so that no number of coins can drift off the sum.

@@ -56,7 +56,7 @@ void CashierCounter_RoomNumber::UpdateRoomLevelUI(int roomID, int level) {
     if (const auto row = CheckValidRoomID(roomID)) row->UpdateRoomLevelUI(level);
 }
 
-void CashierCounter_RoomNumber::UpdatePriceUI(int roomID, float price) {
+void CashierCounter_RoomNumber::UpdatePriceUI(int roomID, Money price) {
     if (const auto row = CheckValidRoomID(roomID)) row->UpdatePriceUI(price);
 }
 

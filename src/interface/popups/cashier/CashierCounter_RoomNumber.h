@@ -34,7 +34,7 @@ private:
     void UpdateUserLevelUI(int curLevel);
     void UpdateStateUI(int roomID, ERoomState roomState);
     void UpdateRoomLevelUI(int roomID, int level);
-    void UpdatePriceUI(int roomID, float price);
+    void UpdatePriceUI(int roomID, Money price);
     /// That room's row, if it has one.
     Ref<Unit_RoomNumber> CheckValidRoomID(int roomID) const;
 

@@ -17,7 +17,7 @@ constexpr Color DIRTY_PRICE{1, 0, 0, 1};
 
 }
 
-void Unit_RoomNumber::Init(int totalGuestCnt, bool isShortStay, const Room& room, Action<float, Vec3> onSuccess) {
+void Unit_RoomNumber::Init(int totalGuestCnt, bool isShortStay, const Room& room, Action<double, Vec3> onSuccess) {
     const int id = room.ID();
     _totalGuestCnt = totalGuestCnt;
     _isShortStay = isShortStay;
@@ -56,7 +56,7 @@ void Unit_RoomNumber::UpdateUserLevelUI(int curLevel) {
 
 void Unit_RoomNumber::UpdateRoomLevelUI(int level) { SetText(TMP_RoomLevel, Format("Level {0}", level)); }
 
-void Unit_RoomNumber::UpdatePriceUI(float price) {
+void Unit_RoomNumber::UpdatePriceUI(Money price) {
     SetText(TMP_RoomPrice, Format("${0:F2}", RoomBill{price, _totalGuestCnt, _isShortStay, _curState}.Total()));
 }
 
@@ -64,7 +64,7 @@ void Unit_RoomNumber::OnClickSelfBtn(int roomID) {
     CashierCounter::PlayClick();
     if (_curState == ERoomState::Locked) return SimpleToastMessage::Show("Expand to unlock this room");
     if (_curState == ERoomState::Occupied) return SimpleToastMessage::Show("Room is already occupied!");
-    _onSuccess(static_cast<float>(roomID), Vec3(0));
+    _onSuccess(roomID, Vec3(0));
 }
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interface/WidgetView.h"
+#include "platform/core/Money.h"
 #include "state/saves/ERoomState.h"
 
 namespace Orvanstead {
@@ -46,13 +47,13 @@ public:
         : Unit_RoomNumber_Base(std::move(setup.widgets)), BTN_Self(std::move(setup.BTN_Self)) {}
 
     /// `onSuccess` gets the room's id when the row of a clean or dirty room is tapped.
-    void Init(int totalGuestCnt, bool isShortStay, const Room& room, Action<float, Vec3> onSuccess);
+    void Init(int totalGuestCnt, bool isShortStay, const Room& room, Action<double, Vec3> onSuccess);
     void Release();
 
     void UpdateStateUI(ERoomState state);
     void UpdateUserLevelUI(int curLevel);
     void UpdateRoomLevelUI(int level);
-    void UpdatePriceUI(float price);
+    void UpdatePriceUI(Money price);
 
 private:
     void OnClickSelfBtn(int roomID);
@@ -60,7 +61,7 @@ private:
     Ref<Button> BTN_Self;
     int _unlockConditionLevel = 1;
     ERoomState _curState = ERoomState::Locked;
-    Action<float, Vec3> _onSuccess;
+    Action<double, Vec3> _onSuccess;
     bool _isShortStay = false;
     int _totalGuestCnt = 0;
 };

@@ -7,8 +7,8 @@ namespace Orvanstead {
 
 DaySummaryInfo DaySummaryInfo::OfToday() {
     const int today = Facade_GameProgress::GameDay();
-    const float income = Facade_GameProgress::GetDayIncome(today);
-    const float taxOnIncome = income * GlobalGameSettings::TaxRate();
+    const Money income = Facade_GameProgress::GetDayIncome(today);
+    const Money taxOnIncome = income.Times(GlobalGameSettings::TaxRate());
     return {
         .day = today,
         .totalCustomer = Facade_GameProgress::GetDayCustomer(today),
@@ -16,7 +16,7 @@ DaySummaryInfo DaySummaryInfo::OfToday() {
         .totalRevenue = income + taxOnIncome,
         .tax = taxOnIncome,
         .cleanBonusMoney =
-            Facade_GameProgress::HotelTrashCnt() <= 0 ? GlobalGameSettings::HOTEL_TRASH_CLEAN_BONUS_MONEY : 0,
+            Facade_GameProgress::HotelTrashCnt() <= 0 ? GlobalGameSettings::HOTEL_TRASH_CLEAN_BONUS_MONEY : Money(),
     };
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "foundation/Namespaces.h"
+#include "platform/core/Money.h"
+
 namespace Orvanstead {
 
 /// The figures of one day.
@@ -7,16 +10,16 @@ struct DaySummaryInfo {
     /// Of the day that is now running.
     static DaySummaryInfo OfToday();
 
-    float GetBalance() const { return totalRevenue + totalSpending - tax + cleanBonusMoney; }
+    Money GetBalance() const { return totalRevenue + totalSpending - tax + cleanBonusMoney; }
 
     int day = 0;
     int totalCustomer = 0;
     /// Zero or negative.
-    float totalSpending = 0;
+    Money totalSpending;
     /// The income with the tax on top.
-    float totalRevenue = 0;
-    float tax = 0;
-    float cleanBonusMoney = 0;
+    Money totalRevenue;
+    Money tax;
+    Money cleanBonusMoney;
 };
 
 }

@@ -18,16 +18,18 @@ void PopupBehaviour_DaySummary::Refresh(const DaySummaryInfo& info) {
     CountUp(info.GetBalance());
 }
 
-void PopupBehaviour_DaySummary::CountUp(float balance) {
-    const bool isLoss = balance < 0;
-    const auto show = [this, isLoss](float reached) {
-        SetText(_setup.TMP_Balance, Format("{0}${1:F2}", isLoss ? "-" : "+", std::abs(reached)));
+void PopupBehaviour_DaySummary::CountUp(Money balance) {
+    const bool isLoss = balance < Money();
+    const Money size = isLoss ? -balance : balance;
+    // Counted as a share of the balance, which ends on it to the cent.
+    const auto show = [this, isLoss, size](float share) {
+        SetText(_setup.TMP_Balance, Format("{0}${1:F2}", isLoss ? "-" : "+", size.Times(share)));
     };
     if (_setup.TMP_Balance) _setup.TMP_Balance->SetColor(_setup.colors[isLoss ? 1 : 0]);
     show(0);
 
     _countUp.Kill();
-    _countUp = Tween::Value(this, 0.0F, balance, BALNCE_DURATION, Ease::OutCubic, show);
+    _countUp = Tween::Value(this, 0.0F, 1.0F, BALNCE_DURATION, Ease::OutCubic, show);
     _countUp.OnComplete([animator = _setup.appearAnim.Anim()] {
         if (animator) animator->SetTrigger(ANIM_KEY_CONFIRM);
     });

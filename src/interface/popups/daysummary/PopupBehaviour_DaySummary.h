@@ -41,7 +41,7 @@ public:
 
 private:
     void OnInit() override { BindButton(_setup.BTN_Confirm, EEvent::Click_Close); }
-    void CountUp(float balance);
+    void CountUp(Money balance);
 
     Setup _setup;
     Tween _countUp;

@@ -12,13 +12,13 @@ constexpr const char* TIP_TEXTS[] = {"YOU FOUND A TIP!", "TIP DISCOVERED!", "BON
 
 void PopupBehaviour_MiniNotice::Refresh(EMiniNotice kind, const Boxed& info) {
     const auto show = [this](const std::string& text) { SetText(_setup.TMP_Title, text); };
-    const float* const amount = std::get_if<float>(&info);
+    const Money* const amount = std::get_if<Money>(&info);
     switch (kind) {
     case EMiniNotice::LevelUp: return show("LEVEL UP!");
     case EMiniNotice::RoomCleaned: return show("ROOM CLEANED!");
     case EMiniNotice::RoomTip: return show(Random::Decor().Pick(TIP_TEXTS));
     case EMiniNotice::NewDay: return show("NEW DAY, NEW ENERGY!");
-    case EMiniNotice::GetMoney: return show(Format("GET ${0:F2}", amount ? *amount : 0));
+    case EMiniNotice::GetMoney: return show(Format("GET ${0:F2}", amount ? *amount : Money()));
     case EMiniNotice::RestroomCellCharged: return show("TOILET PAPER RESTOCKED!");
     case EMiniNotice::VendingMachineCellCharged: return show("DRINKS REFILLED!");
     }

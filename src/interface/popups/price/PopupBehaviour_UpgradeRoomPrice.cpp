@@ -27,16 +27,16 @@ void PopupBehaviour_UpgradeRoomPrice::OnInit() {
 
 void PopupBehaviour_UpgradeRoomPrice::OnRelease() { _setup.SLD_Price->OnValueChanged.RemoveAll(this); }
 
-void PopupBehaviour_UpgradeRoomPrice::Refresh(EUpgradeUnitType type, int id, float originPrice, float priceMin,
-                                              float priceMax) {
+void PopupBehaviour_UpgradeRoomPrice::Refresh(EUpgradeUnitType type, int id, Money originPrice, Money priceMin,
+                                              Money priceMax) {
     if (_setup.CG_Frame) _setup.CG_Frame->SetInteractable(true);
     SavePrice(originPrice);
     SetPrice(originPrice, 0, true);
     ShowUnit(type, id);
-    SetSlider(InverseLerp(priceMin, priceMax, originPrice));
+    SetSlider(SliderPosition(priceMin, priceMax, originPrice));
 }
 
-void PopupBehaviour_UpgradeRoomPrice::SetPrice(float price, int neededEnergy, bool isEnoughEnergy) {
+void PopupBehaviour_UpgradeRoomPrice::SetPrice(Money price, int neededEnergy, bool isEnoughEnergy) {
     _setup.TMP_Price->SetText(Format("Price : ${0:F2}", price));
     _setup.TMP_Price->SetColor(isEnoughEnergy ? GlobalGameSettings::AvailableCounterRoomColor() : SHORT_OF_ENERGY);
     _setup.TMP_NeededEnergy->SetText(ToText(neededEnergy));
@@ -44,12 +44,17 @@ void PopupBehaviour_UpgradeRoomPrice::SetPrice(float price, int neededEnergy, bo
     SetShown(_setup.GO_BTNNotAvailable, !isEnoughEnergy);
 }
 
-void PopupBehaviour_UpgradeRoomPrice::SavePrice(float price) {
+void PopupBehaviour_UpgradeRoomPrice::SavePrice(Money price) {
     SetText(_setup.TMP_CurPrice, Format("Current Price : ${0:F2}", price));
     SetText(_setup.TMP_NeededEnergy, "0");
 }
 
 void PopupBehaviour_UpgradeRoomPrice::SetSlider(float value) { _setup.SLD_Price->SetValue(value); }
+
+float PopupBehaviour_UpgradeRoomPrice::SliderPosition(Money priceMin, Money priceMax, Money price) {
+    const auto real = [](Money amount) { return static_cast<float>(amount.ToReal()); };
+    return InverseLerp(real(priceMin), real(priceMax), real(price));
+}
 
 TemptClose PopupBehaviour_UpgradeRoomPrice::SetButtonPress() const {
     return {_setup.BTN_SetPrice->GetObject().Position(), _setup.CG_Frame};

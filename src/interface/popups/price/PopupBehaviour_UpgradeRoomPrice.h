@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interface/Widgets.h"
+#include "platform/core/Money.h"
 #include "state/popups/PopupBehaviourBase.h"
 #include "state/saves/EUpgradeUnitType.h"
 
@@ -46,12 +47,14 @@ public:
     explicit PopupBehaviour_UpgradeRoomPrice(Setup setup)
         : PopupBehaviourBase(setup.frame, setup.appearAnim), _setup(std::move(setup)) {}
 
-    void Refresh(EUpgradeUnitType type, int id, float originPrice, float priceMin, float priceMax);
-    void SetPrice(float price, int neededEnergy, bool isEnoughEnergy);
+    void Refresh(EUpgradeUnitType type, int id, Money originPrice, Money priceMin, Money priceMax);
+    void SetPrice(Money price, int neededEnergy, bool isEnoughEnergy);
     /// Shows `price` as the current one, with nothing more to pay.
-    void SavePrice(float price);
+    void SavePrice(Money price);
     /// Raises `Slide_Price` when the slider moves.
     void SetSlider(float value);
+    /// Where `price` lies between the two, from 0 to 1.
+    static float SliderPosition(Money priceMin, Money priceMax, Money price);
     TemptClose SetButtonPress() const;
 
 private:

@@ -13,7 +13,7 @@
 namespace Orvanstead {
 namespace {
 
-constexpr float PRICE_STEP = 0.5F;
+constexpr Money PRICE_STEP = Money::Cents(50);
 /// Time for the energy to fly out.
 constexpr float PAID_CLOSE_DELAY = 1.2F;
 
@@ -40,8 +40,8 @@ void PopupUpgradeRoomPrice::OnRefresh() {
     }
 }
 
-void PopupUpgradeRoomPrice::Open(int id, float originPrice, float priceMin, float priceMax, float highestEver) {
-    _originPrice = _curPrice = originPrice > 0 ? originPrice : 0;
+void PopupUpgradeRoomPrice::Open(int id, Money originPrice, Money priceMin, Money priceMax, Money highestEver) {
+    _originPrice = _curPrice = std::max(originPrice, Money());
     _priceMin = priceMin;
     _priceMax = priceMax;
     _maxPrice = highestEver;
@@ -61,9 +61,11 @@ void PopupUpgradeRoomPrice::OnEvent(EEvent eventType, const Boxed& param) {
 }
 
 void PopupUpgradeRoomPrice::OnPriceSliderValueChanged(float value) {
-    _curPrice = std::nearbyint(Lerp(_priceMin, _priceMax, value) / PRICE_STEP) * PRICE_STEP;
-    const float raise = _curPrice > _maxPrice ? std::max(0.0F, _curPrice - _originPrice) : 0;
-    _neededEnergy = static_cast<int>(std::ceil(raise / GlobalGameSettings::UPGRADE_ROOM_PRICE_1ENERGY_PER_DOLLAR));
+    const double price = Lerp(_priceMin.ToReal(), _priceMax.ToReal(), value);
+    _curPrice = PRICE_STEP * static_cast<std::int64_t>(std::nearbyint(price / PRICE_STEP.ToReal()));
+    const Money raise = _curPrice > _maxPrice ? std::max(Money(), _curPrice - _originPrice) : Money();
+    _neededEnergy =
+        static_cast<int>(std::ceil(raise.ToReal() / GlobalGameSettings::UPGRADE_ROOM_PRICE_1ENERGY_PER_DOLLAR));
     Behaviour()->SetPrice(_curPrice, _neededEnergy, HasEnoughEnergy());
 }
 
@@ -71,11 +73,11 @@ void PopupUpgradeRoomPrice::OnClickPricePlusBtn() { StepPrice(PRICE_STEP); }
 
 void PopupUpgradeRoomPrice::OnClickPriceMinusBtn() { StepPrice(-PRICE_STEP); }
 
-void PopupUpgradeRoomPrice::StepPrice(float step) {
+void PopupUpgradeRoomPrice::StepPrice(Money step) {
     if (!Behaviour()->Interactable()) return;
-    const float price = _curPrice + step;
-    if (step > 0 ? price <= _priceMax : price >= _priceMin) {
-        const float position = InverseLerp(_priceMin, _priceMax, price);
+    const Money price = _curPrice + step;
+    if (step > Money() ? price <= _priceMax : price >= _priceMin) {
+        const float position = PopupBehaviour_UpgradeRoomPrice::SliderPosition(_priceMin, _priceMax, price);
         OnPriceSliderValueChanged(position);
         Behaviour()->SetSlider(position);
     }

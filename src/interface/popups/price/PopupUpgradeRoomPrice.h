@@ -13,21 +13,21 @@ private:
     void OnRefresh() override;
     void OnEvent(EEvent eventType, const Boxed& param) override;
 
-    void Open(int id, float originPrice, float priceMin, float priceMax, float highestEver);
+    void Open(int id, Money originPrice, Money priceMin, Money priceMax, Money highestEver);
     void OnPriceSliderValueChanged(float value);
     void OnClickPricePlusBtn();
     void OnClickPriceMinusBtn();
-    void StepPrice(float step);
+    void StepPrice(Money step);
     void OnClickSetPriceBtn(const TemptClose& press);
     bool HasEnoughEnergy() const { return !_checkValidation || _checkValidation(_neededEnergy); }
 
     std::function<bool(int)> _checkValidation;
-    float _originPrice = 0;
-    float _curPrice = 0;
-    float _priceMin = 0;
-    float _priceMax = 0;
+    Money _originPrice;
+    Money _curPrice;
+    Money _priceMin;
+    Money _priceMax;
     /// The highest price ever set.
-    float _maxPrice = 0;
+    Money _maxPrice;
     int _neededEnergy = 0;
 };
 

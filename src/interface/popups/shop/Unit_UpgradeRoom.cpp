@@ -38,17 +38,17 @@ void Unit_UpgradeRoom::Init(EUpgradeUnitType type, const Ref<Room>& room,
     if (type == EUpgradeUnitType::Restroom) {
         SetText(TMP_Title, "Restroom");
         ShowPicture(_setup.GO_RestroomExpandable);
-        ShowAmenity(id, static_cast<float>(id) * RoomManager::RESTROOM_EXPAND_ROOT_PRICE,
-                    Facade_GameProgress::MaxRestroomID() >= id, purchases.OnExpandRestroom);
+        ShowAmenity(id, id * RoomManager::RESTROOM_EXPAND_ROOT_PRICE, Facade_GameProgress::MaxRestroomID() >= id,
+                    purchases.OnExpandRestroom);
     } else {
         SetText(TMP_Title, Format("Vending Machine. {0:D2}", id));
         ShowPicture(_setup.GO_VendingMachineCanExpandable);
-        ShowAmenity(id, static_cast<float>(id) * RoomManager::VENDING_MACHINE_EXPAND_ROOT_PRICE,
+        ShowAmenity(id, id * RoomManager::VENDING_MACHINE_EXPAND_ROOT_PRICE,
                     Facade_GameProgress::MaxVendingMachineID() >= id, purchases.OnExpandVendingmachine);
     }
 }
 
-void Unit_UpgradeRoom::ShowLockedRoom(int roomID, const Action<int, float, Vec3>& onExpand) {
+void Unit_UpgradeRoom::ShowLockedRoom(int roomID, const Action<int, Money, Vec3>& onExpand) {
     const int unlockLevel = GlobalGameSettings::GetRoomUnlockConditionLevel(roomID);
     SetText(TMP_Title, "Expand Room");
     SetText(TMP_RoomIDForExpand, ToText(roomID));
@@ -59,7 +59,7 @@ void Unit_UpgradeRoom::ShowLockedRoom(int roomID, const Action<int, float, Vec3>
     Refuse(GO_Locked, "Insufficient level to unlock");
 }
 
-void Unit_UpgradeRoom::ShowOpenRoom(int roomID, int level, const Action<int, float, int, Vec3>& onUpgrade) {
+void Unit_UpgradeRoom::ShowOpenRoom(int roomID, int level, const Action<int, Money, int, Vec3>& onUpgrade) {
     const bool isAtMax = level >= GlobalGameSettings::MAX_ROOM_LEVEL;
     const int shownLevel = isAtMax ? level : level + 1;
     SetText(TMP_Title, "Upgrade Room");
@@ -71,24 +71,24 @@ void Unit_UpgradeRoom::ShowOpenRoom(int roomID, int level, const Action<int, flo
         _setup.IMG_RoomLevelForUpgrade->SetSprite(GlobalGameSettings::GetRoomUpgradeable(shownLevel));
     if (isAtMax) return Refuse(GO_Max, AT_MAX_LEVEL);
 
-    const float price = static_cast<float>(level) * RoomManager::ROOM_UPGRADE_ROOT_PRICE;
+    const Money price = level * RoomManager::ROOM_UPGRADE_ROOT_PRICE;
     SetText(TMP_UpgradePrice, Format("${0:F2}", price));
     Offer(GO_UpgradeLevel, price, [=](Vec3 btnPos) { onUpgrade(roomID, price, shownLevel, btnPos); });
 }
 
-void Unit_UpgradeRoom::ShowAmenity(int id, float price, bool isBought, const Action<int, float, Vec3>& onExpand) {
+void Unit_UpgradeRoom::ShowAmenity(int id, Money price, bool isBought, const Action<int, Money, Vec3>& onExpand) {
     SetText(TMP_RoomIDForExpand, ToText(id));
     SetText(TMP_RoomIDForExpand2, ToText(id));
     if (isBought) return Refuse(GO_Max, AT_MAX_LEVEL);
     OfferExpansion(id, price, onExpand);
 }
 
-void Unit_UpgradeRoom::OfferExpansion(int id, float price, const Action<int, float, Vec3>& onExpand) {
+void Unit_UpgradeRoom::OfferExpansion(int id, Money price, const Action<int, Money, Vec3>& onExpand) {
     SetText(TMP_ExpandablePrice, Format("UNLOCK\n${0:F2}", price));
     Offer(GO_Expandable, price, [=](Vec3 btnPos) { onExpand(id, price, btnPos); });
 }
 
-void Unit_UpgradeRoom::Offer(const Ref<Object>& face, float price, const Action<Vec3>& buy) {
+void Unit_UpgradeRoom::Offer(const Ref<Object>& face, Money price, const Action<Vec3>& buy) {
     ShowFace(face);
     SetShown(GO_BTNNotAvailable, Facade_Inventory::Money() < price);
     const auto onClick = [this, buy] {

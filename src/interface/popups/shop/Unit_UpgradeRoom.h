@@ -75,11 +75,11 @@ public:
     void TemptHidePopup() { _hidePopup(); }
 
 private:
-    void ShowLockedRoom(int roomID, const Action<int, float, Vec3>& onExpand);
-    void ShowOpenRoom(int roomID, int level, const Action<int, float, int, Vec3>& onUpgrade);
-    void ShowAmenity(int id, float price, bool isBought, const Action<int, float, Vec3>& onExpand);
-    void OfferExpansion(int id, float price, const Action<int, float, Vec3>& onExpand);
-    void Offer(const Ref<Object>& face, float price, const Action<Vec3>& buy);
+    void ShowLockedRoom(int roomID, const Action<int, Money, Vec3>& onExpand);
+    void ShowOpenRoom(int roomID, int level, const Action<int, Money, int, Vec3>& onUpgrade);
+    void ShowAmenity(int id, Money price, bool isBought, const Action<int, Money, Vec3>& onExpand);
+    void OfferExpansion(int id, Money price, const Action<int, Money, Vec3>& onExpand);
+    void Offer(const Ref<Object>& face, Money price, const Action<Vec3>& buy);
     void Refuse(const Ref<Object>& face, const char* toast);
     void ShowPicture(const Ref<Object>& picture);
     void ShowFace(const Ref<Object>& face);
