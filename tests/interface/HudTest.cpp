@@ -114,6 +114,18 @@ TEST_F(Hud, ASkippedRefreshEndsEveryCount) {
     EXPECT_EQ(landings, 0);
 }
 
+TEST_F(Hud, MoneyIsShownToTheCentAtAnyBalanceAndADebtAsItIs) {
+    Facade_Inventory::SetMoney(Usd(-5));
+    AddMoneyCounter();
+    EXPECT_EQ(Text("money"), "-5.00");
+    Facade_Inventory::SetMoney(Usd(99'999'999.95));
+    RunSeconds(2);
+    EXPECT_EQ(Text("money"), "99999999.95");
+    Facade_Inventory::SetMoney(Usd(-0.05));
+    RunSeconds(2);
+    EXPECT_EQ(Text("money"), "-0.05");
+}
+
 TEST(CurrencyHelper, ShortensThousandsAndMillions) {
     const std::pair<int, const char*> cases[] = {{999, "999"},       {1000, "1.00K"},  {9999, "10.00K"},
                                                  {12345, "12.3K"},   {999999, "999K"}, {1500000, "1.50M"},

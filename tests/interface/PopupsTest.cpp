@@ -144,7 +144,7 @@ protected:
     void StepUpToMachine(int id) {
         popup->Open([this, id](PopupData_ExpandRoom& data) {
             data.UpgradeUnitType = EUpgradeUnitType::VendingMachine_Can;
-            data.AmenityInfo = std::make_shared<AmenityInfo>(id, 1, data.UpgradeUnitType);
+            data.AmenityInfo = std::make_shared<AmenityInfo>(id, Usd(1), data.UpgradeUnitType);
             data.OnHide.Add([this, id] { hidden.push_back(id); });
         });
     }

@@ -123,7 +123,7 @@ TEST(Facades, AbsurdValuesReadAsTheNearestThatMakeSense) {
     EXPECT_EQ(Progress::GetRoomLevel(102), 3);
     EXPECT_EQ(Progress::GetRoomState(101), ERoomState::Dirty);
     EXPECT_EQ(Progress::GetRoomState(103), ERoomState::Locked);
-    EXPECT_EQ(Progress::GetRoomPrice(101), Usd(0));
+    EXPECT_EQ(Progress::GetRoomPrice(101), Usd(10)) << "the lowest that the price popup offers";
     EXPECT_THAT(Progress::GetRestroomCellAvailableCnts(1), ElementsAre(5, 5, 5));
     EXPECT_THAT(Progress::GetVendingMachineCellAvailableCnts(1), ElementsAre(0, 6, 6));
 
@@ -131,6 +131,50 @@ TEST(Facades, AbsurdValuesReadAsTheNearestThatMakeSense) {
     RunFrames();
     EXPECT_THAT(ReadSave(INVENTORY_FILE), testing::HasSubstr(R"("money":"0")"));
     EXPECT_THAT(ReadSave(PROGRESS_FILE), testing::HasSubstr(R"("room_level":{"101":"0", "102":"9"})"));
+}
+
+TEST(Facades, MoneyIsWhatTheFileHeldOrTheNearestThatMakesSenseAndTheNextSaveWritesIt) {
+    const struct {
+        const char* stored;
+        Money read;
+        const char* saved;
+    } cases[] = {
+        {"-5", Usd(-5), "-5"},
+        {"144440.03", Usd(144440.03), "144440.03"},
+        {"1234568", Usd(1234568), "1234568"},
+        {"1E+07", Usd(10'000'000), "10000000"},
+        {"20470.87", Usd(20470.87), "20470.87"},
+        {"NaN", Usd(0), "0"},
+        {"1e999", Usd(0), "0"},
+        {"-1e30", Usd(-1'000'000'000), "-1000000000"},
+        {"3e12", Usd(1'000'000'000), "1000000000"},
+    };
+    for (const auto& [stored, read, saved] : cases) {
+        WriteSave(INVENTORY_FILE, Format(R"({"money":"{0}", "energy":"20"})", stored));
+        LoadSavedGame();
+        EXPECT_EQ(Facade_Inventory::Money(), read) << stored;
+        Facade_Inventory::ReserveSave();
+        RunFrames();
+        EXPECT_EQ(ReadSave(INVENTORY_FILE), Format(R"({"money":"{0}", "energy":"20"})", saved)) << stored;
+    }
+}
+
+TEST(Facades, AStoredPriceIsBroughtIntoWhatThePricePopupOffers) {
+    WriteSave(PROGRESS_FILE,
+              "{room_state:{101:0, 103:0}, room_level:{101:1, 103:3}, room_price:{101:NaN, 103:-1e9},"
+              "room_maxprice:{101:1e9, 103:70}, restroom_info:{1:{restroom_price:99, restroom_maxprice:-2}}}");
+    LoadSavedGame();
+    EXPECT_EQ(Progress::GetRoomPrice(101), Usd(10));
+    EXPECT_EQ(Progress::GetRoomMaxPrice(101), Usd(15));
+    EXPECT_EQ(Progress::GetRoomPrice(103), Usd(60));
+    EXPECT_EQ(Progress::GetRoomMaxPrice(103), Usd(70));
+    EXPECT_EQ(Progress::GetRestroomPrice(1), Usd(8));
+    EXPECT_EQ(Progress::GetRestroomMaxPrice(1), Usd(0));
+    RunFrames();
+    const std::string saved = ReadSave(PROGRESS_FILE);
+    EXPECT_THAT(saved, testing::HasSubstr(R"("room_price":{"101":"10", "103":"60"})"));
+    EXPECT_THAT(saved, testing::HasSubstr(R"("room_maxprice":{"101":"15", "103":"70"})"));
+    EXPECT_THAT(saved, testing::HasSubstr(R"("restroom_price":"8", "restroom_maxprice":"0")"));
 }
 
 TEST(Facades, ALostHighestRoomIsFoundAmongTheUnlockedOnes) {

@@ -47,16 +47,16 @@ public:
     static constexpr int RESTROOM_CELL_CNT = AmenityInfo::CELL_CNT;
     static constexpr int RESTROOM_CELL_AVAILABLE_CNT = AmenityInfo::RESTROOM_CELL_AVAILABLE_CNT;
     /// The lowest and the highest price of one use.
-    static constexpr Money RESTROOM_ROOT_INCOME = Money::Dollars(1);
-    static constexpr Money RESTROOM_MAX_INCOME = Money::Dollars(8);
+    static constexpr Money RESTROOM_ROOT_INCOME = GlobalGameSettings::RestroomPriceMin;
+    static constexpr Money RESTROOM_MAX_INCOME = GlobalGameSettings::RestroomPriceMax;
     static constexpr int RESTROOM_GUEST_LINE_CNT = 4;
     static constexpr int LOUNGE_ROOT_NUMBER = 1;
 
     static constexpr int VENDING_MACHINE_ROOT_NUMBER = GlobalGameSettings::LOBBY_VENDING_MACHINE_ID;
     static constexpr Money VENDING_MACHINE_EXPAND_ROOT_PRICE = Money::Dollars(100);
     /// The lowest and the highest price of one can.
-    static constexpr Money VENDING_MACHINE_ROOT_INCOME = Money::Dollars(1);
-    static constexpr Money VENDING_MACHINE_MAX_INCOME = Money::Dollars(5);
+    static constexpr Money VENDING_MACHINE_ROOT_INCOME = GlobalGameSettings::VendingMachinePriceMin;
+    static constexpr Money VENDING_MACHINE_MAX_INCOME = GlobalGameSettings::VendingMachinePriceMax;
     static constexpr int VENDING_MACHINE_GUEST_LINE_CNT = 3;
     static constexpr int VENDING_MACHINE_CELL_CNT = AmenityInfo::CELL_CNT;
     static constexpr int VENDING_MACHINE_ITEM_MAX_CNT = AmenityInfo::VENDING_MACHINE_ITEM_MAX_CNT;

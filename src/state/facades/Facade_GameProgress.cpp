@@ -148,11 +148,23 @@ int Facade_GameProgress::GetRoomLevel(int roomID) {
 }
 
 Money Facade_GameProgress::GetRoomPrice(int roomID) {
-    return Record() ? Plausible::Price(Record()->GetRoomPrice(roomID)) : Money();
+    const auto record = Record();
+    if (!record) return {};
+    const auto [lowest, highest] = Settings::GetPriceRange(EUpgradeUnitType::Room, GetRoomLevel(roomID));
+    const Money stored = record->GetRoomPrice(roomID);
+    const Money price = std::clamp(stored, lowest, highest);
+    if (price != stored) Store(&Data::SetRoomPrice, roomID, price);
+    return price;
 }
 
 Money Facade_GameProgress::GetRoomMaxPrice(int roomID) {
-    return Record() ? Plausible::Price(Record()->GetRoomMaxPrice(roomID)) : Money();
+    const auto record = Record();
+    if (!record) return {};
+    const Money highest = Settings::GetPriceRange(EUpgradeUnitType::Room, GetRoomLevel(roomID)).highest;
+    const Money stored = record->GetRoomMaxPrice(roomID);
+    const Money price = std::clamp(stored, Money(), highest);
+    if (price != stored) Store(&Data::SetRoomMaxPrice, roomID, price);
+    return price;
 }
 
 int Facade_GameProgress::GetRoomAvailableCnt() { return Record() ? Record()->GetRoomAvailableCnt() : 0; }

@@ -1,6 +1,7 @@
 #include "state/facades/Facade_GameProgress.h"
 #include "state/facades/Plausible.h"
 #include "state/saves/SaveData_GameProgress.h"
+#include "state/settings/GlobalGameSettings.h"
 
 namespace Orvanstead {
 
@@ -18,8 +19,9 @@ struct Facade_GameProgress::Amenities {
         const int capacity = AmenityInfo::CellCapacity(Book().UnitType());
         info->CellAvailableCnts.resize(AmenityInfo::CELL_CNT, capacity);
         for (int& count : info->CellAvailableCnts) count = std::clamp(count, 0, capacity);
-        info->Price = Plausible::Price(info->Price);
-        info->MaxPrice = Plausible::Price(info->MaxPrice);
+        const auto [lowest, highest] = GlobalGameSettings::GetPriceRange(Book().UnitType());
+        info->Price = std::clamp(info->Price, lowest, highest);
+        info->MaxPrice = std::clamp(info->MaxPrice, Money(), highest);
         info->Income = Plausible::Amount(info->Income);
         return info;
     }

@@ -13,13 +13,11 @@ inline constexpr int MAX_COUNT = 1'000'000'000;
 /// More than `MAX_COUNT` experience buys, so that levelling up always comes to an end.
 inline constexpr int MAX_LEVEL = 7000;
 inline constexpr Platform::Money MAX_AMOUNT = Platform::Money::Dollars(MAX_COUNT);
-inline constexpr Platform::Money MAX_PRICE = Platform::Money::Dollars(10'000);
 
 inline int Count(int count) { return std::clamp(count, 0, MAX_COUNT); }
 inline int Level(int level) { return std::clamp(level, 1, MAX_LEVEL); }
 inline int Sum(int count, int added) { return Count(count) + std::clamp(added, -MAX_COUNT, MAX_COUNT); }
 
 inline Platform::Money Amount(Platform::Money amount) { return std::clamp(amount, -MAX_AMOUNT, MAX_AMOUNT); }
-inline Platform::Money Price(Platform::Money price) { return std::clamp(price, Platform::Money(), MAX_PRICE); }
 
 }

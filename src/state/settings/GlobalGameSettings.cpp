@@ -40,6 +40,14 @@ Money GlobalGameSettings::GetRoomMaxPrice(int level) {
     return level == 2 ? RoomPriceMax_Lv2 : RoomPriceMax_Lv3;
 }
 
+GlobalGameSettings::PriceRange GlobalGameSettings::GetPriceRange(EUpgradeUnitType type, int roomLevel) {
+    switch (type) {
+    case EUpgradeUnitType::Restroom: return {RestroomPriceMin, RestroomPriceMax};
+    case EUpgradeUnitType::VendingMachine_Can: return {VendingMachinePriceMin, VendingMachinePriceMax};
+    default: return {GetRoomMinPrice(roomLevel), GetRoomMaxPrice(roomLevel)};
+    }
+}
+
 Sprite GlobalGameSettings::GetRoomLevelForUpgrade_Side(int level) {
     return SpriteOfLevel(Tuning().SPR_RoomLevelForUpgrades_Side, level);
 }

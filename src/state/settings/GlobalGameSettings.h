@@ -7,6 +7,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Money.h"
 #include "platform/core/Ref.h"
+#include "state/saves/EUpgradeUnitType.h"
 #include "state/settings/EGuideMessage.h"
 #include "state/settings/GameTuning.h"
 
@@ -50,6 +51,11 @@ public:
     static constexpr Money RoomPriceMax_Lv2 = Money::Dollars(40);
     static constexpr Money RoomPriceMin_Lv3 = Money::Dollars(60);
     static constexpr Money RoomPriceMax_Lv3 = Money::Dollars(80);
+    /// Of one use of a restroom cell, and of one can.
+    static constexpr Money RestroomPriceMin = Money::Dollars(1);
+    static constexpr Money RestroomPriceMax = Money::Dollars(8);
+    static constexpr Money VendingMachinePriceMin = Money::Dollars(1);
+    static constexpr Money VendingMachinePriceMax = Money::Dollars(5);
 
     static constexpr int FIRST_ROOM_ID = 101;
     static constexpr int MAX_ROOM_LEVEL = 3;
@@ -96,6 +102,13 @@ public:
     }
     static Money GetRoomMinPrice(int level);
     static Money GetRoomMaxPrice(int level);
+
+    struct PriceRange {
+        Money lowest;
+        Money highest;
+    };
+    /// What the price popup offers: for a room, at its level.
+    static PriceRange GetPriceRange(EUpgradeUnitType type, int roomLevel = 1);
 
     static Sprite GetRoomLevelForUpgrade_Side(int level);
     static Sprite GetRoomLevelForUpgrade_Front(int level);

@@ -28,6 +28,39 @@ TEST(Format, PrintsNumbers) {
     for (const auto& [printed, expected] : cases) EXPECT_EQ(printed, expected);
 }
 
+TEST(Format, PrintsMoneyWithEveryCentAndNeverInExponentForm) {
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {16739365, "167393.65"},
+        {1250, "12.5"},
+        {2000, "20"},
+        {1'000'000'000, "10000000"},
+        {5, "0.05"},
+        {-500, "-5"},
+        {-1, "-0.01"},
+        {0, "0"},
+        {123456789, "1234567.89"},
+    };
+    for (const auto& [cents, expected] : cases) EXPECT_EQ(ToText(Money::Cents(cents)), expected);
+    EXPECT_EQ(Format("${0:F2}", Money::Cents(-1)), "$-0.01");
+    EXPECT_EQ(Format("{0:N2}", Money::Cents(123456789)), "1,234,567.89");
+    EXPECT_EQ(Format("{0:F1}", Money::Cents(1005)), "10.1");
+}
+
+TEST(Money, SumsExactlyAtAnyBalanceAndRoundsAFigureOnceToTheNearestEvenCent) {
+    for (const double start : {0.0, 131'072.05, 99'999'999.95, 100'000'000.0}) {
+        Money sum = Money::FromReal(start);
+        for (int i = 0; i < 1'000'000; ++i) sum += Money::Cents(10);
+        EXPECT_EQ(sum, Money::FromReal(start) + Money::Dollars(100'000)) << start;
+        EXPECT_EQ(sum.InCents(), std::llround(start * 100) + 10'000'000) << start;
+    }
+    EXPECT_EQ(Money::FromReal(0.005), Money::Cents(0));
+    EXPECT_EQ(Money::FromReal(0.015), Money::Cents(2));
+    EXPECT_EQ(Money::Cents(1250).Times(0.4), Money::Cents(500));
+    EXPECT_EQ(Money::Cents(1050).Times(0.1), Money::Cents(105));
+    EXPECT_EQ(Money::FromReal(std::nan("")), Money());
+    EXPECT_GT(Money::FromReal(1e300), Money::Dollars(1'000'000'000'000));
+}
+
 TEST(Format, ParsesOnlyWholeFiniteNumbers) {
     EXPECT_EQ(Parse<double>(" -1.5e3 "), -1500);
     EXPECT_EQ(Parse<float>("12."), 12);

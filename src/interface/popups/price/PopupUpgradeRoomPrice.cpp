@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "foundation/audio/AudioUtil.h"
-#include "hotel/rooms/RoomManager.h"
 #include "interface/overlays/SimpleToastMessage.h"
 #include "platform/ui/GroupFader.h"
 #include "state/facades/Facade_GameProgress.h"
@@ -21,21 +20,23 @@ constexpr float PAID_CLOSE_DELAY = 1.2F;
 
 void PopupUpgradeRoomPrice::OnRefresh() {
     _checkValidation = Data().CheckValidation;
-    switch (Data().UpgradeUnitType) {
+    const EUpgradeUnitType type = Data().UpgradeUnitType;
+    const auto open = [this, type](int id, Money price, int level, Money highestEver) {
+        const auto [lowest, highest] = GlobalGameSettings::GetPriceRange(type, level);
+        Open(id, price, lowest, highest, highestEver);
+    };
+    switch (type) {
     case EUpgradeUnitType::Room: {
         const auto [id, level, price] = Data().RoomInfo;
-        return Open(id, price, GlobalGameSettings::GetRoomMinPrice(level), GlobalGameSettings::GetRoomMaxPrice(level),
-                    Facade_GameProgress::GetRoomMaxPrice(id));
+        return open(id, price, level, Facade_GameProgress::GetRoomMaxPrice(id));
     }
     case EUpgradeUnitType::Restroom: {
         const auto [id, price] = Data().RestroomInfo;
-        return Open(id, price, RoomManager::RESTROOM_ROOT_INCOME, RoomManager::RESTROOM_MAX_INCOME,
-                    Facade_GameProgress::GetRestroomMaxPrice(id));
+        return open(id, price, 1, Facade_GameProgress::GetRestroomMaxPrice(id));
     }
     case EUpgradeUnitType::VendingMachine_Can: {
         const auto [id, price] = Data().VendingMachineInfo;
-        return Open(id, price, RoomManager::VENDING_MACHINE_ROOT_INCOME, RoomManager::VENDING_MACHINE_MAX_INCOME,
-                    Facade_GameProgress::GetVendingMachineMaxPrice(id));
+        return open(id, price, 1, Facade_GameProgress::GetVendingMachineMaxPrice(id));
     }
     }
 }
@@ -46,7 +47,7 @@ void PopupUpgradeRoomPrice::Open(int id, Money originPrice, Money priceMin, Mone
     _priceMax = priceMax;
     _maxPrice = highestEver;
     _neededEnergy = 0;
-    Behaviour()->Refresh(Data().UpgradeUnitType, id, _originPrice, priceMin, priceMax);
+    Behaviour()->Refresh(Data().UpgradeUnitType, id, _originPrice, _priceMin, _priceMax);
 }
 
 void PopupUpgradeRoomPrice::OnEvent(EEvent eventType, const Boxed& param) {
