@@ -3,6 +3,8 @@
 #include "hotel/rooms/RoomManager.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/ScrollView.h"
 #include "state/Main.h"
 #include "state/facades/Facade_GameProgress.h"
 #include "state/settings/GlobalGameSettings.h"
@@ -41,12 +43,19 @@ Object& Await(Driver& driver, std::string_view what, const std::function<Ref<Obj
 }
 
 void PressWhenReady(Driver& driver, const Ref<Object>& button) {
+    const std::string what = button->Path();
     std::optional<Vec2> lastPlace;
-    Expect(driver, button->Path(), [&] {
+    bool isAtRest = false;
+    const auto isReady = [&] {
         if (!button || !Sight::IsWilling(*button)) return false;
         const Vec2 place = Sight::CentreOf(*button);
-        return std::exchange(lastPlace, place) == place;
-    });
+        isAtRest = std::exchange(lastPlace, place) == place;
+        // A list scrolls to it first.
+        return isAtRest && (button->GetInParent<ScrollView>() || EventSystem::PressTargetAt(place) == button);
+    };
+    if (!driver.WaitUntil(PATIENCE_SECONDS, isReady) && !isAtRest)
+        throw Failure(Format("waited in vain for {0}", what));
+    // A popup that comes or goes covers it for a while; what covers it still is named by the press's failure.
     driver.Press(button);
 }
 
@@ -59,6 +68,11 @@ void PressWhenReady(Driver& driver, const Object& panel, std::string_view name) 
         return {};
     };
     PressWhenReady(driver, Await(driver, Format("{0} in {1}", name, panel.Path()), find));
+}
+
+void PressWhenReady(Driver& driver, std::string_view name, std::string_view part) {
+    const std::string what = part.empty() ? std::string(name) : Format("{0} with \"{1}\"", name, part);
+    PressWhenReady(driver, Await(driver, what, [&] { return Sight::FindControl(name, part); }));
 }
 
 }
