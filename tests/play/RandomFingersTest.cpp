@@ -33,7 +33,6 @@ protected:
                 Expect(*driver, "the desk, the player and the shop's button to agree", IsDeskConsistent);
             }
             Screen::SetSize(1280, 720);
-            driver->Wait(3);
             TakeOver(fingers);
         }
         const float spent = -Facade_GameProgress::GetDaySpending(day) - Facade_GameProgress::GetDaySpending(day + 1);

@@ -1,6 +1,7 @@
 #include "drive/Aiming.h"
 #include "drive/autoplay/Habits.h"
 #include "hotel/rooms/Room.h"
+#include "interface/popups/cashier/PopupBehaviour_CashierCounter.h"
 #include "interface/popups/shop/PopupBehaviour_HotelShop.h"
 #include "interface/popups/shop/Unit_UpgradeRoom.h"
 #include "platform/core/Format.h"
@@ -37,6 +38,7 @@ protected:
                 PressWhenReady(*driver, card->GetObject(), "BTN_Purchase");
         }
         driver->WaitForText(1, toast);
+        // Whatever a purchase would take, it takes within that time.
         driver->Wait(2);
         EXPECT_EQ(Possessions(), before);
     }
@@ -58,7 +60,7 @@ TEST_F(ShopRefusals, ForARoomInUseOrAThingOwnedTakeNothing) {
     reception.PickRoom();
     Use(*driver, Await(*driver, "the card or the cash", Reception::HeldOut));
     PressWhenReady(*driver, Await(*driver, "the cashier", [] { return Sight::FindControl("BTN_Quit"); }));
-    driver->Wait(1);
+    Expect(*driver, "the cashier to close", [] { return !ShownPopup<PopupBehaviour_CashierCounter>(); });
     ExpectRefusal(ROOMS, "101", "Room upgrade unavailable during payment!");
 
     reception.TakePayment();

@@ -42,18 +42,24 @@ Object& Await(Driver& driver, std::string_view what, const std::function<Ref<Obj
     return Await(driver, what, PATIENCE_SECONDS, find);
 }
 
+namespace {
+
+/// Shown, willing, and where it was a frame ago. Uncovered too, unless a list is to scroll to it first.
+std::function<bool()> IsReady(const Ref<Object>& control, bool& isAtRest) {
+    return [control, &isAtRest, lastPlace = std::optional<Vec2>()]() mutable {
+        if (!control || !Sight::IsWilling(*control)) return isAtRest = false;
+        const Vec2 place = Sight::CentreOf(*control);
+        isAtRest = std::exchange(lastPlace, place) == place;
+        return isAtRest && (control->GetInParent<ScrollView>() || EventSystem::PressTargetAt(place) == control);
+    };
+}
+
+}
+
 void PressWhenReady(Driver& driver, const Ref<Object>& button) {
     const std::string what = button->Path();
-    std::optional<Vec2> lastPlace;
     bool isAtRest = false;
-    const auto isReady = [&] {
-        if (!button || !Sight::IsWilling(*button)) return false;
-        const Vec2 place = Sight::CentreOf(*button);
-        isAtRest = std::exchange(lastPlace, place) == place;
-        // A list scrolls to it first.
-        return isAtRest && (button->GetInParent<ScrollView>() || EventSystem::PressTargetAt(place) == button);
-    };
-    if (!driver.WaitUntil(PATIENCE_SECONDS, isReady) && !isAtRest)
+    if (!driver.WaitUntil(PATIENCE_SECONDS, IsReady(button, isAtRest)) && !isAtRest)
         throw Failure(Format("waited in vain for {0}", what));
     // A popup that comes or goes covers it for a while; what covers it still is named by the press's failure.
     driver.Press(button);
@@ -68,6 +74,14 @@ void PressWhenReady(Driver& driver, const Object& panel, std::string_view name) 
         return {};
     };
     PressWhenReady(driver, Await(driver, Format("{0} in {1}", name, panel.Path()), find));
+}
+
+Object& AwaitReady(Driver& driver, std::string_view name, std::string_view part) {
+    const std::string what = part.empty() ? std::string(name) : Format("{0} with \"{1}\"", name, part);
+    Object& control = Await(driver, what, [&] { return Sight::FindControl(name, part); });
+    bool isAtRest = false;
+    Expect(driver, what + " to settle", IsReady(control, isAtRest));
+    return control;
 }
 
 void PressWhenReady(Driver& driver, std::string_view name, std::string_view part) {

@@ -35,6 +35,8 @@ void PressWhenReady(Driver& driver, const Ref<Object>& button);
 void PressWhenReady(Driver& driver, const Object& panel, std::string_view name);
 /// The same for the first shown button of that name whose text contains `part`, anywhere.
 void PressWhenReady(Driver& driver, std::string_view name, std::string_view part = {});
+/// That button once it could be pressed, for whoever looks at it first.
+Object& AwaitReady(Driver& driver, std::string_view name, std::string_view part = {});
 
 /// The object of the popup with that view while it is on the screen, or coming or going.
 template <class View>
