@@ -12,7 +12,6 @@
 #include "play/support/OnScreen.h"
 #include "state/facades/Facade_GameProgress.h"
 #include "state/facades/Facade_Inventory.h"
-#include "support/SavedGame.h"
 
 namespace Orvanstead::Drive {
 namespace {
@@ -25,14 +24,16 @@ constexpr std::pair<int, int> SHAPES[] = {{720, 1280}, {768, 1024}, {800, 800}, 
 class PopupsOnScreen : public PlayTest {
 protected:
     void StartAt(int hour) {
-        PreparedHotel{
-            .rooms = 5, .machines = 0, .hasRestroom = false, .day = 128, .hour = hour, .money = 95, .energy = 3}
-            .Write();
-        Testing::OverrideSave(Testing::PROGRESS_FILE,
-                              "room_state:{101:0,102:1,103:0,104:0,105:0},"
-                              "room_price:{101:10,102:40,103:80,104:15,105:40},"
-                              "day_income:{128:98765.5}");
-        Start();
+        StartFrom({.rooms = 5,
+                   .machines = 0,
+                   .hasRestroom = false,
+                   .day = 128,
+                   .hour = hour,
+                   .money = 95,
+                   .energy = 3,
+                   .progressEntries = "room_state:{101:0,102:1,103:0,104:0,105:0},"
+                                      "room_price:{101:10,102:40,103:80,104:15,105:40},"
+                                      "day_income:{128:98765.5}"});
     }
 };
 
