@@ -14,6 +14,21 @@ namespace {
 
 constexpr double PATIENCE_SECONDS = 8;
 
+/// Shown, willing, and where it was a frame ago; uncovered too, unless a list is to scroll to it first. `isAtRest`
+/// tells the first three.
+std::function<bool()> IsReady(const Ref<Object>& control, bool& isAtRest) {
+    return [control, &isAtRest, lastPlace = std::optional<Vec2>()]() mutable {
+        if (!control || !Sight::IsWilling(*control)) return isAtRest = false;
+        const Vec2 place = Sight::CentreOf(*control);
+        isAtRest = std::exchange(lastPlace, place) == place;
+        return isAtRest && (control->GetInParent<ScrollView>() || EventSystem::PressTargetAt(place) == control);
+    };
+}
+
+std::string Described(std::string_view name, std::string_view part) {
+    return part.empty() ? std::string(name) : Format("{0} with \"{1}\"", name, part);
+}
+
 }
 
 Main& TheHotel() {
@@ -42,20 +57,6 @@ Object& Await(Driver& driver, std::string_view what, const std::function<Ref<Obj
     return Await(driver, what, PATIENCE_SECONDS, find);
 }
 
-namespace {
-
-/// Shown, willing, and where it was a frame ago. Uncovered too, unless a list is to scroll to it first.
-std::function<bool()> IsReady(const Ref<Object>& control, bool& isAtRest) {
-    return [control, &isAtRest, lastPlace = std::optional<Vec2>()]() mutable {
-        if (!control || !Sight::IsWilling(*control)) return isAtRest = false;
-        const Vec2 place = Sight::CentreOf(*control);
-        isAtRest = std::exchange(lastPlace, place) == place;
-        return isAtRest && (control->GetInParent<ScrollView>() || EventSystem::PressTargetAt(place) == control);
-    };
-}
-
-}
-
 void PressWhenReady(Driver& driver, const Ref<Object>& button) {
     const std::string what = button->Path();
     bool isAtRest = false;
@@ -76,17 +77,15 @@ void PressWhenReady(Driver& driver, const Object& panel, std::string_view name) 
     PressWhenReady(driver, Await(driver, Format("{0} in {1}", name, panel.Path()), find));
 }
 
-Object& AwaitReady(Driver& driver, std::string_view name, std::string_view part) {
-    const std::string what = part.empty() ? std::string(name) : Format("{0} with \"{1}\"", name, part);
-    Object& control = Await(driver, what, [&] { return Sight::FindControl(name, part); });
-    bool isAtRest = false;
-    Expect(driver, what + " to settle", IsReady(control, isAtRest));
-    return control;
+void PressWhenReady(Driver& driver, std::string_view name, std::string_view part) {
+    PressWhenReady(driver, Await(driver, Described(name, part), [&] { return Sight::FindControl(name, part); }));
 }
 
-void PressWhenReady(Driver& driver, std::string_view name, std::string_view part) {
-    const std::string what = part.empty() ? std::string(name) : Format("{0} with \"{1}\"", name, part);
-    PressWhenReady(driver, Await(driver, what, [&] { return Sight::FindControl(name, part); }));
+Object& AwaitReady(Driver& driver, std::string_view name, std::string_view part) {
+    Object& control = Await(driver, Described(name, part), [&] { return Sight::FindControl(name, part); });
+    bool isAtRest = false;
+    Expect(driver, Described(name, part) + " to settle", IsReady(control, isAtRest));
+    return control;
 }
 
 }
