@@ -119,9 +119,16 @@ std::optional<int> RunSeparately(const std::vector<std::string>& arguments) {
             command.push_back("--gtest_filter=" + waiting.front());
             const std::filesystem::path output =
                 std::filesystem::path(folder) / std::to_string(tests.size() - waiting.size());
-            running.emplace(Start(command, output), Child{waiting.front(), output, Clock::now()});
+            const pid_t id = Start(command, output);
+            if (id > 0) {
+                running.emplace(id, Child{waiting.front(), output, Clock::now()});
+            } else {
+                std::cout << "[  FAILED  ] " << waiting.front() << " (could not be started)" << std::endl;
+                failed.push_back(waiting.front());
+            }
             waiting.pop_front();
         }
+        if (running.empty()) continue;
         int status = 0;
         const pid_t id = wait(&status);
         const auto ended = running.find(id);
