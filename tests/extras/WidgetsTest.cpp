@@ -142,7 +142,7 @@ TEST_F(Widgets, ATwinkleFadesUnlessItHasNoCycle) {
     RunSeconds(2);
     EXPECT_EQ(At(MIDDLE), Pixel::From(RED));
     star.Add<SimpleTwinkle>({.image = image});
-    ASSERT_TRUE(RunUntil([&] { return image.Color().a < 0.05F; }));
+    ASSERT_TRUE(RunUntil("the image to fade out", 10, [&] { return image.Color().a < 0.05F; }));
     EXPECT_LT(At(MIDDLE).r, 20);
     RunSeconds(1.5);
     EXPECT_GT(At(MIDDLE).b, 235);

@@ -23,7 +23,7 @@ double SecondsOf(Routine wait) {
     Host& host = Object::Create("Host").Add<Host>();
     const double start = Time::Unscaled();
     const RoutineHandle handle = host.StartCoroutine(std::move(wait));
-    std::ignore = Testing::RunUntil([&] { return !handle; }, 3);
+    std::ignore = Testing::RunUntil("the wait to end", 3, [&] { return !handle; });
     handle.Stop();
     return Time::Unscaled() - start;
 }

@@ -210,7 +210,8 @@ void BareHotel::TearDown() {
 
 void BareHotel::Open() {
     _scene = Build("Hotel", [](Object& root) { BuildScene(root, LOBBY_TRASH_PLACES); });
-    ASSERT_TRUE(Testing::RunUntil([] { return Main::Instance() && Main::Instance()->IsInitialized(); }));
+    ASSERT_TRUE(Testing::RunUntil("the hotel to open", 10,
+                                  [] { return Main::Instance() && Main::Instance()->IsInitialized(); }));
 }
 
 void BareHotel::Close() {

@@ -22,7 +22,7 @@ protected:
     static bool IsCashierOpen() { return Cashier().IsShowing() && !Cashier().IsHiding(); }
 
     static void PickRoom(float roomID) {
-        ASSERT_TRUE(RunUntil([] { return !Counter().IsForceTeleportOffPopup(); }, 30));
+        ASSERT_TRUE(RunUntil("the desk to be free", 30, [] { return !Counter().IsForceTeleportOffPopup(); }));
         if (!IsCashierOpen()) Counter().Interact();
         ASSERT_TRUE(IsCashierOpen());
         Cashier().Data().OnSuccess(roomID, Vec3(0));
@@ -33,7 +33,7 @@ protected:
     }
 
     static void Pay(Money total) {
-        ASSERT_TRUE(RunUntil(IsCashierOpen, 1));
+        ASSERT_TRUE(RunUntil("the cashier", 1, IsCashierOpen));
         const PopupData_CashierCounter& data = Cashier().Data();
         const double entry = (data.Type == ECounterType::Cash ? data.CashGivenPrice - total : total).ToReal();
         EXPECT_FALSE(data.CheckValidation(entry + 0.01));
@@ -60,9 +60,10 @@ TEST_F(CheckIn, AGuestPaysStaysLeavesAndTheRoomIsCleaned) {
 
     // The player steps outside.
     Rooms().FindRoom(101)->GetObject().SetActive(false);
-    ASSERT_TRUE(RunUntil([] { return Progress::GetRoomState(101) == ERoomState::Dirty; }, 15));
+    ASSERT_TRUE(
+        RunUntil("the room to be left dirty", 15, [] { return Progress::GetRoomState(101) == ERoomState::Dirty; }));
     Rooms().FindRoom(101)->GetObject().SetActive(true);
-    EXPECT_TRUE(RunUntil([&] { return !guest; }));
+    EXPECT_TRUE(RunUntil("the guest to leave", 10, [&] { return !guest; }));
     EXPECT_EQ(Guests().GetQueueCount(), 1);
 
     const auto pieces = Rooms().FindRoom(101)->GetObject().GetAllInChildren<InteractableRoomTrash>();
@@ -97,7 +98,7 @@ TEST_F(CheckIn, AQuittedPaymentIsTakenUpAgainByEitherRoute) {
     PickRoom(101);
     TouchOffer();
     for (const bool byCounter : {true, true, false, false, true, false}) {
-        ASSERT_TRUE(RunUntil(IsCashierOpen, 1));
+        ASSERT_TRUE(RunUntil("the cashier", 1, IsCashierOpen));
         // A tap on the popup also reaches the offer behind it.
         TouchOffer();
         Cashier().Data().OnQuit();
@@ -119,14 +120,14 @@ TEST_F(CheckIn, PartiesAreServedInOrderEvenAtTenTimesTheSpeed) {
     Expand(104);
     Expand(102);
     Time::SetScale(10);
-    ASSERT_TRUE(RunUntil([] { return Guests().IsQueueFull(); }));
+    ASSERT_TRUE(RunUntil("a full queue", 10, [] { return Guests().IsQueueFull(); }));
     for (const float roomID : {101.F, 102.F, 103.F}) {
         const auto guest = Guests().GetFirstGuestInQueue();
         PickRoom(roomID);
         TouchOffer();
         Pay(guest->TotalGuestCnt() * Usd(10));
         const auto party = guest->Companions();
-        ASSERT_TRUE(RunUntil([&] { return !guest; }));
+        ASSERT_TRUE(RunUntil("the guest to leave", 10, [&] { return !guest; }));
         for (const auto& companion : party) EXPECT_FALSE(companion);
     }
 }

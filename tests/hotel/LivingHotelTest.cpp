@@ -45,20 +45,20 @@ TEST_F(LivingHotel, RestroomGuestsUseUpThePaperAndWaitForMore) {
     Storage().PickupToiletPaper();
     TapCell(1);
     EXPECT_EQ(StorageRoomManager::CarriedItemType(), EPickupItemType::None);
-    EXPECT_TRUE(RunUntil([] { return Paper() == Cells{0, 3, 0}; }, 40));
+    EXPECT_TRUE(RunUntil("the paper to be used", 40, [] { return Paper() == Cells{0, 3, 0}; }));
 }
 
 TEST_F(LivingHotel, AUseEndsWhateverHappensToTheCell) {
     OpenWithRestroom();
     const auto cell = Rooms().RestroomObject()->GetCell(0);
-    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(cell->Guest()); }, 60));
+    ASSERT_TRUE(RunUntil("a guest in the cell", 60, [&] { return static_cast<bool>(cell->Guest()); }));
     const auto guest = cell->Guest();
 
     Progress::SetRestroomCellAvailableCnts(1, {0, 0, 0});
     Storage().PickupToiletPaper();
     TapCell(0);
     cell->GetObject().SetActive(false);
-    EXPECT_TRUE(RunUntil([&] { return !guest; }, 30));
+    EXPECT_TRUE(RunUntil("the guest to leave", 30, [&] { return !guest; }));
     EXPECT_EQ(Rooms().RestroomObject()->GetCell(0)->AvailableCtn(), 0);
 }
 
@@ -77,7 +77,7 @@ TEST_F(LivingHotel, AMachineSellsOutAndTakesOnlyTheBoxOfAnEmptyCell) {
     }
     EXPECT_EQ(Cans(), (Cells{0, 6, 0}));
     EXPECT_EQ(StorageRoomManager::CarriedItemType(), EPickupItemType::Can2);
-    EXPECT_TRUE(RunUntil([] { return Cans() == Cells{0, 5, 0}; }, 1));
+    EXPECT_TRUE(RunUntil("the cans to be sold", 1, [] { return Cans() == Cells{0, 5, 0}; }));
     Close();
 }
 
@@ -89,8 +89,8 @@ TEST_F(LivingHotel, EveryElevatorRiderIsCarriedAway) {
     ASSERT_EQ(All<ElevatorGuest>().size(), 3U);
 
     // The car takes two at a time.
-    EXPECT_TRUE(RunUntil([&] { return All<ElevatorGuest>().size() == 1; }, 50));
-    EXPECT_TRUE(RunUntil([&] { return All<ElevatorGuest>().empty(); }, 50));
+    EXPECT_TRUE(RunUntil("a rider", 50, [&] { return All<ElevatorGuest>().size() == 1; }));
+    EXPECT_TRUE(RunUntil("the rider to leave", 50, [&] { return All<ElevatorGuest>().empty(); }));
 }
 
 TEST_F(LivingHotel, ARiderWhoIsOvertakenStillGetsARide) {
@@ -102,19 +102,19 @@ TEST_F(LivingHotel, ARiderWhoIsOvertakenStillGetsARide) {
     ASSERT_TRUE(elevator->TrySpawnGuest());
     elevator->SetSpawningEnabled(false);
 
-    ASSERT_TRUE(RunUntil([&] { return All<ElevatorGuest>() == std::vector{dawdler}; }, 60));
+    ASSERT_TRUE(RunUntil("the dawdler alone", 60, [&] { return All<ElevatorGuest>() == std::vector{dawdler}; }));
     dawdler->NavAgent()->SetStopped(false);
-    EXPECT_TRUE(RunUntil([&] { return !dawdler; }, 60));
+    EXPECT_TRUE(RunUntil("the dawdler to leave", 60, [&] { return !dawdler; }));
 }
 
 TEST_F(LivingHotel, TheElevatorRunsOnWhenTheRowGrowsDuringBoarding) {
     Open();
     const auto elevator = First<ElevatorManager>();
     while (elevator->TrySpawnGuest()) RunSeconds(0.1);
-    ASSERT_TRUE(RunUntil([&] { return elevator->HasAnyGuest(); }, 50));
+    ASSERT_TRUE(RunUntil("a guest in the elevator", 50, [&] { return elevator->HasAnyGuest(); }));
     Expand(102);
     EXPECT_TRUE(All<ElevatorGuest>().empty());
-    EXPECT_TRUE(RunUntil([&] { return elevator->HasAnyGuest(); }, 100));
+    EXPECT_TRUE(RunUntil("a guest in the elevator", 100, [&] { return elevator->HasAnyGuest(); }));
 }
 
 TEST_F(LivingHotel, TheLobbyGetsDirtyFromLevelTwoAndCanAlwaysBeCleaned) {

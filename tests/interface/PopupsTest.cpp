@@ -213,7 +213,7 @@ TEST_F(Guide, StaysUpAsTheFocusMovesAndCompletesOnlyAnAcceptedHold) {
     EXPECT_FALSE(left.isCleaned || refused.isCleaned);
     EXPECT_TRUE(left.isCancelled);
     EXPECT_TRUE(held.isCleaned);
-    EXPECT_TRUE(RunUntil([&] { return !guide->IsShowing(); }, 0.5));
+    EXPECT_TRUE(RunUntil("the guide to hide", 0.5, [&] { return !guide->IsShowing(); }));
 }
 
 }

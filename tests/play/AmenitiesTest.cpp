@@ -33,10 +33,9 @@ class AmenitiesTest : public PlayTest {
 protected:
     void SetUp() override { StartFrom({.spareLevels = 3, .machines = 0, .hasRestroom = false}); }
 
-    void OwnEverything() {
+    static void OwnEverything() {
         Progress::SetMaxVendingMachineID(2);
         Progress::SetMaxRestroomID(1);
-        driver->Step(2);
     }
 
     static Object& Scene() { return *Main::Instance()->GetObject().Parent(); }
@@ -85,6 +84,7 @@ TEST_F(AmenitiesTest, EveryPlaceCanBeReachedInEveryLobby) {
 
     for (int variant = 1; variant <= Hotel::MAX_HOTEL_LOBBY_VARIANT_COUNT; ++variant) {
         Main::Instance()->Hotel()->ApplyLobbyVariation(variant);
+        // The lobby's walls join the physics and the walkable area as the next frames begin.
         driver->Step(2);
         for (const auto& place : places)
             EXPECT_TRUE(CanWalkTo(place->Position())) << place->Path() << " in " << variant;
@@ -94,11 +94,14 @@ TEST_F(AmenitiesTest, EveryPlaceCanBeReachedInEveryLobby) {
 
 TEST_F(AmenitiesTest, TheTutorialsLinesEndWhereTheAmenitiesAreBought) {
     Facade_Inventory::SetMoney(Usd(10000));
-    for (const char* line : {"LineToBuyMachine", "LineToBuyRestroom"}) {
+    const struct {
+        const char* line;
+        int (*owned)();
+    } lines[] = {{"LineToBuyMachine", Progress::MaxVendingMachineID}, {"LineToBuyRestroom", Progress::MaxRestroomID}};
+    for (const auto& [line, owned] : lines) {
         WalkTo(*driver, Scene().Find(line)->Find("GuideGoal")->Position());
-        driver->Wait(1);
-        driver->Press("BTN_Purchase");
-        driver->Wait(5);
+        PressWhenReady(*driver, "BTN_Purchase");
+        Expect(*driver, Format("what {0} leads to to be bought", line), [owned] { return owned() == 1; });
     }
     EXPECT_EQ(Progress::MaxVendingMachineID(), 1);
     EXPECT_EQ(Progress::MaxRestroomID(), 1);
@@ -109,12 +112,10 @@ TEST_F(AmenitiesTest, MachinesAreFoundByTheirIdsThoughTheLoungeStartsFirst) {
     Facade_Inventory::SetMoney(Usd(300));
     for (const int id : {1, 2}) {
         EXPECT_EQ(Machine(id).VendingMachineID(), id);
-        driver->Press("BTN_Shop");
-        driver->Wait(1);
-        driver->Press("_btnLeftFacility");
-        driver->Step(2);
-        driver->Press("BTN_Purchase", Format("${0}00.00", id));
-        driver->Wait(3);
+        PressWhenReady(*driver, "BTN_Shop");
+        PressWhenReady(*driver, "_btnLeftFacility");
+        PressWhenReady(*driver, "BTN_Purchase", Format("${0}00.00", id));
+        Expect(*driver, Format("machine {0} to be bought", id), [id] { return Progress::MaxVendingMachineID() == id; });
         EXPECT_EQ(Progress::MaxVendingMachineID(), id);
     }
     EXPECT_EQ(Facade_Inventory::Money(), Usd(0));
@@ -143,13 +144,15 @@ TEST_F(AmenitiesTest, SuppliesFromTheShelvesRefillTheMachinesAndTheRestroom) {
 TEST_F(AmenitiesTest, ADroppedStackComesToRestOnTheFloorAtFullSize) {
     OwnEverything();
     Use(*driver, Scene().Find("PaperShelf"));
-    driver->Wait(1);
     const auto hands = PlayerUnit::Current()->HeldItemStack();
+    Expect(*driver, "the paper in hand", [&] { return hands->HasItem(); });
     ASSERT_TRUE(hands->HasItem());
     Object& stack = hands->HeldItem().As<Component>()->GetObject();
 
     hands->DropTopItem();
-    driver->Wait(4);
+    const auto body = stack.Get<RigidBody>();
+    Expect(*driver, "the stack to come to rest on the floor",
+           [&] { return body->IsAtRest() && stack.Get<Collider>()->WorldBounds().min.y < 0.05F; });
     EXPECT_TRUE(stack.Get<RigidBody>()->IsAtRest());
     const Bounds bounds = stack.Get<Collider>()->WorldBounds();
     EXPECT_NEAR(bounds.min.y, 0, 0.03F);

@@ -28,8 +28,7 @@ constexpr Game::Options DEVELOPER{.isDeveloper = true};
 
 struct Cheats : PlayTest {
     void Open() {
-        driver->Wait(1);
-        driver->Press("BTN_CheatOn");
+        PressWhenReady(*driver, "BTN_CheatOn");
         EXPECT_FALSE(Sight::HasText("AppInfo"));
         driver->Press("BTN_CheatOn");
     }
@@ -192,6 +191,7 @@ TEST_F(Cheats, OpenOnASecondTapWithinHalfASecondOfGameTime) {
     for (const auto& pair : pairs) {
         Run("GameProgress", "게임 속도", pair.speed);
         driver->Press("_btnClose");
+        // Long enough for the last tap to be forgotten, at either speed.
         driver->Wait(1);
         driver->Press("BTN_CheatOn");
         driver->Wait(pair.gap);

@@ -22,9 +22,8 @@ protected:
 TEST_F(DeskMonitor, TheSuccessFaceShowsWhatADirtyRoomWasLetFor) {
     StartFrom({.rooms = 1, .roomState = ERoomState::Dirty});
     Use(*driver, TheHotel().InteractableCounter()->GetObject());
-    driver->Wait(0.5);
-    driver->Press("BTN_Self", "$4.00");
-    driver->Wait(0.5);
+    PressWhenReady(*driver, "BTN_Self", "$4.00");
+    Await(*driver, "the card or the cash", Reception::HeldOut);
 
     Tally tally;
     Reception(*driver, tally).Leave();
@@ -42,8 +41,7 @@ TEST_F(DeskMonitor, ListsNewRoomsAtOnceAndTurnsItsPages) {
     const auto pages = PopupManager::GetPopup<PopupFrontDeskPage>();
     pages->Data().DeskCounter = Monitor();
     pages->Show();
-    driver->Wait(1);
-    driver->Press("BTN_NextRoomGroup");
+    PressWhenReady(*driver, "BTN_NextRoomGroup");
     EXPECT_TRUE(Shows("107") && Shows("108") && !Shows("103"));
     EXPECT_FALSE(Sight::IsWilling(*Sight::FindControl("BTN_NextRoomGroup")));
     driver->Press("BTN_PrevRoomGroup");

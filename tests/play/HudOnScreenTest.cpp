@@ -1,8 +1,10 @@
 #include <algorithm>
 
 #include "content/screens/Kit.h"
+#include "interface/popups/completenotice/PopupBehaviour_CompleteNotice.h"
 #include "interface/popups/frontdeskpage/PopupFrontDeskPage.h"
 #include "interface/popups/guide/PopupGuideInteraction.h"
+#include "interface/popups/mininotice/PopupBehaviour_MiniNotice.h"
 #include "platform/system/Screen.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/KeyStick.h"
@@ -12,6 +14,7 @@
 #include "state/Main.h"
 #include "state/popups/PopupManager.h"
 #include "state/tutorial/TutorialManager.h"
+#include "support/Usd.h"
 
 namespace Orvanstead::Drive {
 namespace {
@@ -44,12 +47,12 @@ TEST_F(HudOnScreen, FullHudFitsEveryShapeOfAResizedWindow) {
                .machines = 0,
                .day = 128,
                .hour = 22,
-               .money = 1234567.5F,
+               .money = Usd(1234567.5),
                .energy = 999,
                .tutorial = EFirstTutorialType::FrontDeskClick});
     Main::Instance()->TutorialManager()->SetFirstTutorialState(EFirstTutorialType::ChargeVendingMachine_StorageRoom,
                                                                true);
-    driver->Wait(1);
+    Expect(*driver, "the banner", [] { return Sight::HasText("Get supplies"); });
     ASSERT_TRUE(Sight::HasText("Get supplies"));
     ASSERT_TRUE(Sight::HasText("1234567.50"));
     ASSERT_TRUE(Sight::FindControl("BTN_EndDay"));
@@ -57,6 +60,7 @@ TEST_F(HudOnScreen, FullHudFitsEveryShapeOfAResizedWindow) {
     for (const auto& [width, height] : {std::pair{1280, 720}, {720, 1280}, {1024, 768}, {2340, 1080}}) {
         SCOPED_TRACE(width);
         Screen::SetSize(width, height);
+        // The layout follows the new size as the next frame begins.
         driver->Step(2);
         for (const auto& text : InHud(Sight::Texts())) EXPECT_TRUE(text.object->Get<Label>()->Fits()) << text.text;
         for (const auto& button : InHud(Sight::Buttons())) {
@@ -79,8 +83,9 @@ TEST_F(HudOnScreen, JoystickWalksAndOnlyButtonsKeepATapFromTheHotel) {
     driver->Down(0, stick);
     driver->Step();
     driver->Move(0, stick + Vec2(0, 100));
-    driver->Wait(1);
-    EXPECT_GT(PlayerUnit::Current()->GetObject().Position().z - start.z, 2);
+    const auto walked = [start] { return PlayerUnit::Current()->GetObject().Position().z - start.z; };
+    Expect(*driver, "two metres walked within a second", 1, [&] { return walked() > 2; });
+    EXPECT_GT(walked(), 2);
 }
 
 TEST_F(HudOnScreen, NoticesLetTapsThroughAndHideThemselvesEveryTime) {
@@ -88,15 +93,17 @@ TEST_F(HudOnScreen, NoticesLetTapsThroughAndHideThemselvesEveryTime) {
     for (int showing = 0; showing < 2; ++showing) {
         Main::Instance()->ShowMiniNoticePopup(EMiniNotice::RestroomCellCharged);
         Main::Instance()->ShowCompleteNoticePopup(ECompleteNotice::VendingMachineCanExpand);
-        driver->Wait(1);
         const auto isTitle = [](const Sight::Shown& text) { return text.name == "TMP_Title"; };
+        const auto titles = [&] { return std::ranges::count_if(Sight::Texts(), isTitle); };
+        Expect(*driver, "both notices", [&] { return titles() == 2; });
         ASSERT_EQ(std::ranges::count_if(Sight::Texts(), isTitle), 2);
         for (const auto& text : Sight::Texts()) {
             if (!isTitle(text)) continue;
             EXPECT_TRUE(text.object->Get<Label>()->Fits()) << text.text;
             EXPECT_FALSE(EventSystem::IsOver(Sight::CentreOf(*text.object), Layer::UI)) << text.text;
         }
-        driver->Wait(2);
+        Expect(*driver, "the notices to hide themselves",
+               [] { return !ShownPopup<PopupBehaviour_MiniNotice>() && !ShownPopup<PopupBehaviour_CompleteNotice>(); });
         EXPECT_EQ(std::ranges::count_if(Sight::Texts(), isTitle), 0);
     }
 }
@@ -105,14 +112,14 @@ TEST_F(HudOnScreen, BannerReturnsForAStepThatArrivesWhileTheLastIsTickedOff) {
     Start();
     const auto tutorial = Main::Instance()->TutorialManager();
     tutorial->SetFirstTutorialState(EFirstTutorialType::WaitCleaning);
-    driver->Wait(0.5);
+    Expect(*driver, "the desk's banner", [] { return Sight::HasText("Tap the front desk"); });
     EXPECT_TRUE(Sight::HasText("Tap the front desk"));
     tutorial->SetFirstTutorialState(EFirstTutorialType::CleanGuestRoom);
-    driver->Wait(3);
+    Expect(*driver, "the cleaning banner", [] { return Sight::HasText("Clean the room"); });
     EXPECT_TRUE(Sight::HasText("Clean the room"));
 
     tutorial->SetFirstTutorialState(EFirstTutorialType::Done);
-    driver->Wait(3);
+    Expect(*driver, "the banner to go", [] { return !Sight::HasText("Clean the room"); });
     EXPECT_FALSE(Sight::HasText("Clean the room"));
 }
 

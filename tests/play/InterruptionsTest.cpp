@@ -7,6 +7,7 @@
 #include "drive/autoplay/Habits.h"
 #include "hotel/lobby/InteractableHotelTrash.h"
 #include "hotel/rooms/Room.h"
+#include "interface/popups/cashier/PopupBehaviour_CashierCounter.h"
 #include "platform/system/Screen.h"
 #include "play/PlayTest.h"
 #include "player/PlayerUnit.h"
@@ -26,10 +27,7 @@ Ref<Object> Counter() { return TheHotel().InteractableCounter()->GetObject(); }
 /// A player who breaks off what they were doing.
 class Interruptions : public PlayTest {
 protected:
-    void Press(std::string_view name, std::string_view part = {}) {
-        driver->Wait(0.5);
-        driver->Press(name, part);
-    }
+    void Press(std::string_view name, std::string_view part = {}) { PressWhenReady(*driver, name, part); }
 
     void OpenThePayment() {
         Use(*driver, Counter());
@@ -61,12 +59,12 @@ TEST_F(Interruptions, APaymentSurvivesWrongAmountsAndQuittingByEitherRoute) {
         Press("_btnOK");
         driver->WaitForText(1, "Invalid Number");
         Press("BTN_Quit");
-        driver->Wait(0.5);
+        Expect(*driver, "the cashier to close", [] { return !ShownPopup<PopupBehaviour_CashierCounter>(); });
         Use(*driver, i % 2 == 0 ? Counter() : Reception::HeldOut());
     }
     EXPECT_EQ(Facade_Inventory::Money(), Usd(0));
 
-    driver->Wait(0.5);
+    Expect(*driver, "the cashier", [] { return static_cast<bool>(ShownPopup<PopupBehaviour_CashierCounter>()); });
     EXPECT_TRUE(Reception(*driver, tally).Serve());
     EXPECT_EQ(Facade_Inventory::Money(), Usd(10));
     EXPECT_TRUE(Sight::FindControl("BTN_Shop"));
@@ -108,6 +106,7 @@ TEST_F(Interruptions, TheDayEndsInMidHoldWithGuestsInTheirRooms) {
     ASSERT_TRUE(PlayerUnit::Current()->FPSInteraction()->IsSameTarget());
     ASSERT_TRUE(IsAnyRoomOccupied());
     driver->Press("BTN_EndDay");
+    // The finger lifts in the frame after the press, while the day is ending.
     driver->Step();
     driver->Up(Driver::HAND + 1);
     EndTheDayAndCheckSomebodyIn();

@@ -2,6 +2,8 @@
 
 #include "content/screens/Kit.h"
 #include "drive/Aiming.h"
+#include "interface/popups/expand/PopupBehaviour_ExpandRoom.h"
+#include "platform/core/Format.h"
 #include "platform/render/Camera.h"
 #include "platform/system/Screen.h"
 #include "platform/ui/EventSystem.h"
@@ -10,7 +12,6 @@
 #include "play/support/OnScreen.h"
 #include "state/facades/Facade_GameProgress.h"
 #include "state/facades/Facade_Inventory.h"
-#include "support/SavedGame.h"
 #include "support/Usd.h"
 
 namespace Orvanstead::Drive {
@@ -24,22 +25,33 @@ constexpr std::pair<int, int> SHAPES[] = {{720, 1280}, {768, 1024}, {800, 800}, 
 class PopupsOnScreen : public PlayTest {
 protected:
     void StartAt(int hour) {
-        PreparedHotel{
-            .rooms = 5, .machines = 0, .hasRestroom = false, .day = 128, .hour = hour, .money = 95, .energy = 3}
-            .Write();
-        Testing::OverrideSave(Testing::PROGRESS_FILE,
-                              "room_state:{101:0,102:1,103:0,104:0,105:0},"
-                              "room_price:{101:10,102:40,103:80,104:15,105:40},"
-                              "day_income:{128:98765.5}");
-        Start();
+        StartFrom({.rooms = 5,
+                   .machines = 0,
+                   .hasRestroom = false,
+                   .day = 128,
+                   .hour = hour,
+                   .money = Usd(95),
+                   .energy = 3,
+                   .progressEntries = "room_state:{101:0,102:1,103:0,104:0,105:0},"
+                                      "room_price:{101:10,102:40,103:80,104:15,105:40},"
+                                      "day_income:{128:98765.5}"});
     }
 };
 
-void InEveryShape(Driver& driver, const std::function<void()>& check) {
-    driver.Wait(0.5);
+/// Once the popup of that view has eased in: its buttons are where they were a frame ago.
+void InEveryShape(Driver& driver, std::string_view popup, const std::function<void()>& check) {
+    Expect(driver, Format("{0} to settle", popup), [popup, last = std::vector<Vec2>()]() mutable {
+        const auto roots = Sight::FindByClass(popup);
+        if (roots.size() != 1) return false;
+        std::vector<Vec2> places;
+        for (const auto& button : Testing::Inside(roots[0]->Name(), Sight::Buttons()))
+            places.push_back(Sight::CentreOf(*button.object));
+        return !places.empty() && std::exchange(last, places) == places;
+    });
     for (const auto& [width, height] : SHAPES) {
         SCOPED_TRACE(width);
         Screen::SetSize(width, height);
+        // The layout follows the new size as the next frame begins.
         driver.Step(2);
         check();
     }
@@ -78,12 +90,11 @@ TEST_F(PopupsOnScreen, CashierFitsEveryShapeAndLeavesTheMonitorsFiguresInView) {
     StartAt(10);
     Use(*driver, Sight::FindByClass("InteractableTeleportable").at(0));
     driver->WaitForText(60, "Stay");
-    InEveryShape(*driver, [] { ExpectUsable("PopupBehaviour_CashierCounter"); });
+    InEveryShape(*driver, "PopupBehaviour_CashierCounter", [] { ExpectUsable("PopupBehaviour_CashierCounter"); });
 
-    driver->Press("BTN_Self", "103");
-    driver->Wait(3);
-    Use(*driver, FindNamed("InteractableBase", {"Card", "Money"}));
-    InEveryShape(*driver, [] {
+    PressWhenReady(*driver, "BTN_Self", "103");
+    Use(*driver, Await(*driver, "the card or the cash", Reception::HeldOut));
+    InEveryShape(*driver, "PopupBehaviour_CashierCounter", [] {
         ExpectUsable("PopupBehaviour_CashierCounter");
         ExpectFiguresInView();
     });
@@ -91,33 +102,32 @@ TEST_F(PopupsOnScreen, CashierFitsEveryShapeAndLeavesTheMonitorsFiguresInView) {
 
 TEST_F(PopupsOnScreen, ShopPriceAndSummaryFitEveryShapeAndTakeEffect) {
     StartAt(22);
-    driver->Press("BTN_Shop");
+    PressWhenReady(*driver, "BTN_Shop");
     for (const char* tab : {"_btnLeftFacility", "_btnLeftRoom"}) {
-        driver->Wait(0.5);
-        driver->Press(tab);
-        InEveryShape(*driver, [] { ExpectUsable("PopupBehaviour_HotelShop"); });
+        PressWhenReady(*driver, tab);
+        InEveryShape(*driver, "PopupBehaviour_HotelShop", [] { ExpectUsable("PopupBehaviour_HotelShop"); });
     }
     // The last card, which has to be scrolled to.
     driver->Press("BTN_Purchase", "$90.00");
-    driver->Wait(6);
+    Expect(*driver, "room 106 to be built", 10,
+           [] { return Facade_GameProgress::GetRoomState(106) == ERoomState::Clean; });
     EXPECT_EQ(Facade_GameProgress::GetRoomState(106), ERoomState::Clean);
     EXPECT_EQ(Facade_Inventory::Money(), Usd(5));
 
     Use(*driver, FindNamed("InteractableTouchable", {"Expandable"}));
-    InEveryShape(*driver, [] { ExpectUsable("PopupBehaviour_ExpandRoom"); });
+    InEveryShape(*driver, "PopupBehaviour_ExpandRoom", [] { ExpectUsable("PopupBehaviour_ExpandRoom"); });
     driver->Press("_btnClose");
-    driver->Wait(1);
+    Expect(*driver, "the expand popup to close", [] { return !ShownPopup<PopupBehaviour_ExpandRoom>(); });
 
     Use(*driver, FindNamed("InteractableTouchable", {"PriceTag"}));
-    InEveryShape(*driver, [] { ExpectUsable("PopupBehaviour_UpgradeRoomPrice"); });
+    InEveryShape(*driver, "PopupBehaviour_UpgradeRoomPrice", [] { ExpectUsable("PopupBehaviour_UpgradeRoomPrice"); });
     driver->Press("BTN_PricePlus");
     driver->Press("BTN_SetPrice");
-    driver->Wait(2);
+    Expect(*driver, "the new price", [] { return Facade_GameProgress::GetRoomPrice(101) == Usd(10.5); });
     EXPECT_EQ(Facade_GameProgress::GetRoomPrice(101), Usd(10.5));
 
-    driver->Press("BTN_EndDay");
-    driver->Wait(4);
-    InEveryShape(*driver, [] { ExpectUsable("PopupBehaviour_DaySummary"); });
+    PressWhenReady(*driver, "BTN_EndDay");
+    InEveryShape(*driver, "PopupBehaviour_DaySummary", [] { ExpectUsable("PopupBehaviour_DaySummary"); });
     driver->Press("BTN_Confirm");
     driver->WaitForText(10, "Day 129");
 }

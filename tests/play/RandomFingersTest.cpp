@@ -34,7 +34,6 @@ protected:
                 Expect(*driver, "the desk, the player and the shop's button to agree", IsDeskConsistent);
             }
             Screen::SetSize(1280, 720);
-            driver->Wait(3);
             TakeOver(fingers);
         }
         const Money spent = -Facade_GameProgress::GetDaySpending(day) - Facade_GameProgress::GetDaySpending(day + 1);
@@ -68,7 +67,7 @@ protected:
 TEST_F(Abuse, RandomFingersCannotLockANewGame) { PlayADayAndAnother(); }
 
 TEST_F(Abuse, RandomFingersCannotLockAGrownHotel) {
-    PlayADayAndAnother(PreparedHotel{.rooms = 7, .lobbyTrash = 4, .money = 1500, .energy = 60});
+    PlayADayAndAnother(PreparedHotel{.rooms = 7, .lobbyTrash = 4, .money = Usd(1500), .energy = 60});
 }
 
 }

@@ -55,6 +55,7 @@ TEST_F(RoomRowTest, EveryPointOfEveryLevelAndOfTheElevatorHasARoute) {
     const auto wall = Main::Instance()->GetObject().Parent()->GetInChildren<ElevatorWallPosition>();
     for (const int bought : {FIRST_LOCKED_ROOM, FIRST_LOCKED_ROOM + 1}) {
         Row().StartCoroutine(Row().ExpandRoom(bought));
+        // The new cell joins the walkable area as the next frames begin.
         driver->Step(2);
         ExpectRoutesTo({wall->StaffPatrollerPos()});
         ExpectRoutesTo(wall->ElevatorLines());
@@ -92,7 +93,7 @@ TEST_F(RoomRowTest, ALockedDoorStopsThePlayerAndOpensForTheBuyerWhoStandsBeforeI
     EXPECT_FALSE(door.Get<Animator>()->GetBool("IsOpen"));
 
     Row().StartCoroutine(Row().ExpandRoom(FIRST_LOCKED_ROOM));
-    driver->Wait(0.2F);
+    Expect(*driver, "the door to open", [&] { return door.Get<Animator>()->GetBool("IsOpen"); });
     EXPECT_FALSE(Physics::Raycast(inward, 1));
     EXPECT_TRUE(door.Get<Animator>()->GetBool("IsOpen"));
 }

@@ -16,7 +16,8 @@ using namespace Platform;
 /// Plays in a process of its own, so that nothing lies at the same address twice. Returns the game's save files.
 std::vector<std::string> SavesAfterThreeDays(int seed) {
     std::filesystem::remove_all(DataFolder::Path());
-    FILE* const output = popen(Format("echo autoplay 3 | '{0}' --seed {1}", DRIVER_PROGRAM, seed).c_str(), "r");
+    FILE* const output =
+        popen(Format("echo autoplay 3 | '{0}' --seed {1}", ORVANSTEAD_DRIVE_PROGRAM, seed).c_str(), "r");
     char answer[512] = {};
     EXPECT_THAT(std::fgets(answer, sizeof answer, output), testing::StartsWith(R"({"ok":true,"days":3,)"));
     EXPECT_EQ(pclose(output), 0);

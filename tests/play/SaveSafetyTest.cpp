@@ -44,7 +44,7 @@ void AwaitWrites(int count) {
 }
 
 TEST(LongSaveSafety, AGameKilledWhileItSavesLosesNoFile) {
-    PreparedHotel{.money = 500}.Write();
+    PreparedHotel{.money = Usd(500)}.Write();
     Random random(GTEST_FLAG_GET(random_seed));
     int exp = 0;
     int killsInMidWrite = 0;
@@ -85,10 +85,13 @@ using SaveSafety = PlayTest;
 
 TEST_F(SaveSafety, PlayGoesOnWhileTheDiskIsFullAndIsSavedOnceItIsNot) {
     StartFrom({.day = 5, .hour = 19});
-    driver->Wait(1);
     std::optional<FullDisk> fullDisk(std::in_place);
     const Tally tally = Autoplayer(*driver).Play(1);
-    driver->Wait(2);
+    const auto hasFailed = [this](std::string_view file) {
+        return std::ranges::any_of(log.errors,
+                                   [file](const std::string& error) { return error.find(file) != std::string::npos; });
+    };
+    Expect(*driver, "both saves to fail", [&] { return hasFailed(PROGRESS_FILE) && hasFailed(INVENTORY_FILE); });
     fullDisk.reset();
 
     EXPECT_GT(tally.checkins, 0);
@@ -96,7 +99,7 @@ TEST_F(SaveSafety, PlayGoesOnWhileTheDiskIsFullAndIsSavedOnceItIsNot) {
     EXPECT_EQ(Saved(INVENTORY_FILE).Get("money", Usd(-1)), Usd(0));
     EXPECT_EQ(CountFiles(".tmp-"), 0);
 
-    driver->Wait(1.5);
+    Expect(*driver, "the save of the next day", [] { return Saved(PROGRESS_FILE).Get("game_day", 0) == 6; });
     EXPECT_EQ(Saved(PROGRESS_FILE).Get("game_day", 0), 6);
     EXPECT_EQ(Saved(INVENTORY_FILE).Get("money", Money()), Facade_Inventory::Money());
     for (const std::string_view file : {PROGRESS_FILE, INVENTORY_FILE}) {

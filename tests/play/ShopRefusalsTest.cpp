@@ -1,12 +1,14 @@
 #include "drive/Aiming.h"
 #include "drive/autoplay/Habits.h"
 #include "hotel/rooms/Room.h"
+#include "interface/popups/cashier/PopupBehaviour_CashierCounter.h"
 #include "interface/popups/shop/PopupBehaviour_HotelShop.h"
 #include "interface/popups/shop/Unit_UpgradeRoom.h"
 #include "platform/core/Format.h"
 #include "play/PlayTest.h"
 #include "state/facades/Facade_GameProgress.h"
 #include "state/facades/Facade_Inventory.h"
+#include "support/Usd.h"
 
 namespace Orvanstead::Drive {
 namespace {
@@ -37,13 +39,14 @@ protected:
                 PressWhenReady(*driver, card->GetObject(), "BTN_Purchase");
         }
         driver->WaitForText(1, toast);
+        // Whatever a purchase would take, it takes within that time.
         driver->Wait(2);
         EXPECT_EQ(Possessions(), before);
     }
 };
 
 TEST_F(ShopRefusals, ForMoneyAndForLevelsTakeNothing) {
-    StartFrom({.machines = 0, .hasRestroom = false, .money = 49.99F});
+    StartFrom({.machines = 0, .hasRestroom = false, .money = Usd(49.99)});
     ExpectRefusal(ROOMS, "101", "Not enough money!");
     ExpectRefusal(ROOMS, "103", "Already at max level!");
     ExpectRefusal(ROOMS, "105", "Insufficient level to unlock");
@@ -52,13 +55,13 @@ TEST_F(ShopRefusals, ForMoneyAndForLevelsTakeNothing) {
 }
 
 TEST_F(ShopRefusals, ForARoomInUseOrAThingOwnedTakeNothing) {
-    StartFrom({.rooms = 1, .roomLevel = 1, .money = 1000});
+    StartFrom({.rooms = 1, .roomLevel = 1, .money = Usd(1000)});
     Tally tally;
     Reception reception(*driver, tally);
     reception.PickRoom();
     Use(*driver, Await(*driver, "the card or the cash", Reception::HeldOut));
     PressWhenReady(*driver, Await(*driver, "the cashier", [] { return Sight::FindControl("BTN_Quit"); }));
-    driver->Wait(1);
+    Expect(*driver, "the cashier to close", [] { return !ShownPopup<PopupBehaviour_CashierCounter>(); });
     ExpectRefusal(ROOMS, "101", "Room upgrade unavailable during payment!");
 
     reception.TakePayment();

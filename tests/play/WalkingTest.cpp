@@ -45,8 +45,12 @@ protected:
 
 TEST_F(Walking, WalkingStraightUpToTheDeskIsEnoughToUseIt) {
     Start();
+    const Vec3 start = Feet();
     PushStick({0, 1});
-    driver->Wait(6);
+    Expect(*driver, "the desk to stop the player", 10, [&start, last = start]() mutable {
+        const Vec3 feet = Feet();
+        return Distance(std::exchange(last, feet), feet) < 0.001F && Distance(feet, start) > 1;
+    });
     driver->Up(LEFT_THUMB);
     driver->Step();
     driver->Tap(Screen::Size() / 2.0F);
@@ -69,7 +73,7 @@ TEST_F(Walking, OneThumbWalksWhileTheOtherLooks) {
 
     driver->Up(RIGHT_THUMB);
     const Vec3 midway = Feet();
-    driver->Wait(0.2);
+    Expect(*driver, "half a metre more within 0.2 s", 0.2, [&] { return Distance(Feet(), midway) > 0.5F; });
     EXPECT_GT(Distance(Feet(), midway), 0.5F);
 }
 
@@ -77,9 +81,9 @@ TEST_F(Walking, AJumpRisesAndLandsWithTheStickLetGo) {
     Start();
     const Vec3 start = Feet();
     Jump();
-    driver->Wait(0.25);
+    Expect(*driver, "a rise of 0.3 m within 0.25 s", 0.25, [&] { return Feet().y > start.y + 0.3F; });
     EXPECT_GT(Feet().y, start.y + 0.3F);
-    driver->Wait(1);
+    Expect(*driver, "the landing", 1, [&] { return Distance(Feet(), start) < 0.02F; });
     EXPECT_LT(Distance(Feet(), start), 0.02F);
 }
 
@@ -103,6 +107,7 @@ TEST_F(Walking, NoRunOfJumpsLeadsOutOfTheWorld) {
                               : feet.x > STORAGE_WEST && feet.x < ROW_END && feet.z < 7.5F;
                 ASSERT_TRUE(isInBounds && feet.y > -0.1F && feet.y < 2) << feet.x << ", " << feet.y << ", " << feet.z;
             }
+            // A player who stops to think: the body comes to rest where it landed.
             driver->Up(LEFT_THUMB);
             driver->Wait(1);
         }
@@ -121,12 +126,13 @@ TEST_F(Walking, ATapOnAButtonNeverReachesWhatIsBehindIt) {
     button->SetPosition(place + Vec3(centre - Sight::CentreOf(*button), 0));
     button->Get<Button>()->OnClick.Clear();
     driver->Tap(centre);
+    // What a tap would lead to comes within a second.
     driver->Wait(1);
     EXPECT_FALSE(PlayerUnit::Current()->IsFrozen());
 
     button->SetPosition(place);
     driver->Tap(centre);
-    driver->Wait(1);
+    Expect(*driver, "the desk to take the player", 1, [] { return PlayerUnit::Current()->IsFrozen(); });
     EXPECT_TRUE(PlayerUnit::Current()->IsFrozen());
 }
 
@@ -149,7 +155,6 @@ TEST_F(Walking, TheSideOfTheDoorsIsStoredAsItIsCrossed) {
 TEST_F(Walking, APlayerWhoLeftInsideStartsInside) {
     Files::Replace(DataFolder::Path("preferences.json"), R"({"key_is_inside": 1})");
     Start();
-    driver->Wait(1);
     EXPECT_GT(Feet().z, LOBBY_SOUTH);
     EXPECT_TRUE(HotelEnvironmentSwitcher::IsInside());
 }

@@ -33,10 +33,13 @@ void TidyUp(Driver& driver) {
     const auto isClean = [](const Ref<Room>& room) {
         return room->State() == ERoomState::Clean || room->State() == ERoomState::Locked;
     };
+    const auto isDirty = [](const Ref<Room>& room) { return room->State() == ERoomState::Dirty; };
     const double limit = Time::Now() + 300;
     while (!std::ranges::all_of(GuestRooms(), isClean)) {
         ASSERT_LT(Time::Now(), limit);
-        if (!housekeeping.CleanRooms()) driver.Wait(1);
+        if (!housekeeping.CleanRooms())
+            Expect(driver, "a guest to leave a room", limit - Time::Now(),
+                   [&] { return std::ranges::any_of(GuestRooms(), isDirty); });
     }
     housekeeping.CleanLobby();
 }

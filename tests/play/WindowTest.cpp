@@ -7,7 +7,9 @@
 #include "drive/Viewpoint.h"
 #include "drive/Walking.h"
 #include "drive/autoplay/Habits.h"
+#include "interface/currency/CurrencyParticle.h"
 #include "interface/currency/MoneyHUD.h"
+#include "interface/hud/ControlView.h"
 #include "interface/popups/cashier/CashierCounter_Card.h"
 #include "interface/popups/cashier/CashierCounter_Cash.h"
 #include "platform/core/Format.h"
@@ -83,8 +85,7 @@ class LongWindow : public PlayTest {
 protected:
     void SetUp() override {
         Start({.mode = Game::Mode::Offscreen, .width = WIDTH, .height = HEIGHT});
-        driver->Wait(2);
-        shopButton = Landmark::Of(*Sight::FindControl("BTN_Shop"));
+        shopButton = Landmark::Of(AwaitReady(*driver, "BTN_Shop"));
         RehearseCheckIn();
         const Object& figure = *Sight::TextsWithin(World::FindAll<MoneyHUD>().at(0)->GetObject()).at(0).object;
         ASSERT_TRUE(Sight::HasLabel(figure, "10.00"));
@@ -99,25 +100,33 @@ protected:
         const Ref<Object> counter = TheHotel().InteractableCounter()->GetObject();
         WalkTo(*driver, counter);
         AimAt(*driver, counter);
-        driver->Wait(1);
+        Expect(*driver, "the action button to light",
+               [] { return World::FindAll<ControlView>().at(0)->IsInteractionActive(); });
         litActionButton = Landmark::Of(*Sight::FindControl("BTN_Interaction"), Vec2(36));
 
         Use(*driver, counter);
-        driver->Wait(2);
-        room101 = Landmark::Of(*Sight::FindControl("BTN_Self", "101"));
+        room101 = Landmark::Of(AwaitReady(*driver, "BTN_Self", "101"));
         driver->Tap(room101.centre);
-        driver->Wait(2);
 
-        offer = Viewpoint::TouchPoint(*Reception::HeldOut()).value();
+        Expect(*driver, "the card or the cash to be held still", [this, last = std::optional<Vec2>()]() mutable {
+            const Ref<Object> held = Reception::HeldOut();
+            const std::optional<Vec2> point = held ? Viewpoint::TouchPoint(*held) : std::nullopt;
+            offer = point.value_or(Vec2(0));
+            return point && std::exchange(last, point) == point;
+        });
         driver->Tap(offer);
-        driver->Wait(2);
-        cashier = Landmark::Of(*Sight::FindControl("BTN_Quit"));
+        cashier = Landmark::Of(AwaitReady(*driver, "BTN_Quit"));
         cardKeys = KeysOf<CashierCounter_Card>();
         cashKeys = KeysOf<CashierCounter_Cash>();
 
         Tally tally;
         Reception(*driver, tally).TakePayment();
-        driver->Wait(4);
+        Expect(*driver, "the money to come to rest on the counter", [last = std::string()]() mutable {
+            const auto figures = Sight::TextsWithin(World::FindAll<MoneyHUD>().at(0)->GetObject());
+            const std::string figure = figures.empty() ? "" : figures[0].text;
+            return figure.find("10.00") != std::string::npos && std::exchange(last, figure) == figure &&
+                   std::ranges::none_of(World::FindAll<CurrencyParticle>(), &CurrencyParticle::IsUsed);
+        });
     }
 
     void Launch() {

@@ -39,7 +39,7 @@ struct ThreadedSessions : Testing::AppTest {
 
     [[nodiscard]] static bool Ticks(const TimeTracker& ticker) {
         const std::string before = ticker.Snapshot().totalPlayTime;
-        return Eventually([&] { return ticker.Snapshot().totalPlayTime != before; });
+        return Eventually("the play time to grow", [&] { return ticker.Snapshot().totalPlayTime != before; });
     }
 };
 

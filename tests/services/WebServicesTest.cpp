@@ -38,7 +38,7 @@ protected:
         _server.Get(".*", handle).Put(".*", handle).Post(".*", handle);
         address = "http://127.0.0.1:" + std::to_string(_server.bind_to_any_port("127.0.0.1"));
         _listener = std::jthread([this] { _server.listen_after_bind(); });
-        ASSERT_TRUE(Eventually([this] { return _server.is_running(); }));
+        ASSERT_TRUE(Eventually("the server", [this] { return _server.is_running(); }));
 
         setenv("no_proxy", "127.0.0.1", 1);
         setenv("ORVANSTEAD_CHAT_TOKEN", TOKEN, 1);
@@ -73,7 +73,8 @@ protected:
     std::string FetchCountry() {
         const auto isDone = std::make_shared<std::atomic<bool>>(false);
         DeviceInfoManager::Initialize([isDone] { *isDone = true; });
-        return Eventually([&] { return isDone->load(); }) ? DeviceInfoManager::CountryCode() : "never answered";
+        return Eventually("the answer", [&] { return isDone->load(); }) ? DeviceInfoManager::CountryCode()
+                                                                        : "never answered";
     }
 
     void StartDeveloperBuild() {
@@ -86,8 +87,8 @@ protected:
         CreateApp();
     }
 
-    [[nodiscard]] bool RunUntilLogged(const std::string& line) {
-        return Eventually([&] {
+    [[nodiscard]] testing::AssertionResult RunUntilLogged(const std::string& line) {
+        return Eventually(line, [&] {
             Testing::RunFrames();
             return std::ranges::count(log.others, line) > 0;
         });
@@ -134,7 +135,9 @@ TEST_F(ThreadedWeb, ABadServiceLeavesTheCountryToTheNextStart) {
 }
 
 TEST_F(ThreadedWeb, ASilentServerHoldsUpNeitherTheStartNorTheQuit) {
-    Answer([this](httplib::Response&) { std::ignore = Eventually([this] { return isOver.load(); }); });
+    Answer([this](httplib::Response&) {
+        std::ignore = Eventually("the end of the test", [this] { return isOver.load(); });
+    });
     SetEndpoint("geolocation", address);
     CreateApp();
     Testing::RunFrames(20);
@@ -142,7 +145,7 @@ TEST_F(ThreadedWeb, ASilentServerHoldsUpNeitherTheStartNorTheQuit) {
 
     const auto impatient = Http::Send({.url = address, .timeoutSeconds = 0.05});
     const auto patient = Http::Send({.url = address});
-    ASSERT_TRUE(Eventually([&] { return impatient->isDone.load(); }));
+    ASSERT_TRUE(Eventually("the impatient request to end", [&] { return impatient->isDone.load(); }));
     Http::CancelAll();
     EXPECT_THAT(impatient->response.error, HasSubstr("Timeout"));
     EXPECT_THAT(patient->response.error, HasSubstr("aborted"));
@@ -168,7 +171,7 @@ TEST_F(ThreadedWeb, AnErrorIsReportedOnceWithItsThreadAndAnUpload) {
     EXPECT_EQ(posts[2].path, "/api/files.upload");
     EXPECT_EQ(posts[2].get_file_value("thread_ts").content, "17.5");
 
-    ASSERT_TRUE(Eventually([this] { return Requests("PUT").size() == 1; }));
+    ASSERT_TRUE(Eventually("the upload", [this] { return Requests("PUT").size() == 1; }));
     EXPECT_THAT(Requests("PUT")[0].path,
                 testing::MatchesRegex("/error_log/com_quillfern_orvanstead/ios/[0-9_]+\\.json"));
     EXPECT_EQ(Requests("PUT")[0].body, "1");
@@ -218,7 +221,7 @@ TEST_F(ThreadedWeb, TenMinutesOfADeveloperBuildAreMarked) {
     Testing::RunSeconds(6);
     EXPECT_EQ(Requests("PUT").size(), 0U);
     Testing::RunSeconds(1);
-    ASSERT_TRUE(Eventually([this] { return Requests("PUT").size() == 1; }));
+    ASSERT_TRUE(Eventually("the upload", [this] { return Requests("PUT").size() == 1; }));
     EXPECT_THAT(Requests("PUT")[0].path, testing::StartsWith("/test_log/"));
 }
 

@@ -46,12 +46,13 @@ protected:
 
     /// Gives other threads real time to make the condition true.
     template <class Condition>
-    [[nodiscard]] static bool Eventually(Condition isMet) {
-        for (int attempt = 0; attempt < 20'000; ++attempt) {
-            if (isMet()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
+    [[nodiscard]] static testing::AssertionResult Eventually(std::string_view what, Condition isMet) {
+        constexpr double LIMIT_SECONDS = 20;
+        const auto now = [] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        };
+        return Waited(what, LIMIT_SECONDS, isMet, now,
+                      [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
     }
 
     LogCapture log;

@@ -9,7 +9,7 @@ namespace Orvanstead::Bench {
 namespace {
 
 constexpr double MORNING_SECONDS = 150;
-constexpr float SAVINGS = 5000;
+constexpr Money SAVINGS = Money::Dollars(5000);
 
 Game::Options Prepare(int rooms, Game::Mode mode, int day) {
     Drive::PreparedHotel{.rooms = rooms, .spareLevels = 1, .day = day, .money = SAVINGS}.Write();

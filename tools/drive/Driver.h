@@ -36,7 +36,8 @@ public:
 
     void Step(int frames = 1);
     void Wait(double seconds);
-    /// False when the condition has not come true within the limit.
+    /// False when the condition has not come true within the limit: for a step whose outcome that is. What must come
+    /// about is waited for with `Expect`, which fails with what it waited for.
     [[nodiscard]] bool WaitUntil(double limitSeconds, const std::function<bool()>& isMet);
     void WaitForText(double limitSeconds, std::string_view part);
 

@@ -15,6 +15,10 @@ using Settings = GlobalGameSettings;
 
 std::string Braced(const std::string& entries) { return "{" + entries + "}"; }
 
+std::string Joined(const std::string& entries, const std::string& more) {
+    return more.empty() ? entries : entries + "," + more;
+}
+
 std::string ByRoom(int rooms, const auto& valueOf) {
     std::string entries;
     for (int i = 0; i < rooms; ++i)
@@ -30,21 +34,27 @@ int ExpToReach(int level) {
 
 void PreparedHotel::Write() const {
     const int lastRoom = Settings::FIRST_ROOM_ID + rooms - 1;
+    const int row = rooms + lockedRooms;
     const int level = Settings::GetRoomUnlockConditionLevel(lastRoom) + spareLevels;
-    const bool hasLounge = lastRoom >= Settings::RESTROOM_ROOM_ID;
-    const auto levelOf = [this](int i) { return roomLevel > 0 ? roomLevel : i % Settings::MAX_ROOM_LEVEL + 1; };
-    const std::string prices = ByRoom(rooms, [&](int i) { return Settings::GetRoomMinPrice(levelOf(i)); });
+    const bool hasLounge = lastRoom + lockedRooms >= Settings::RESTROOM_ROOM_ID;
+    const auto levelOf = [this](int i) {
+        if (i >= rooms) return 1;
+        return roomLevel > 0 ? roomLevel : i % Settings::MAX_ROOM_LEVEL + 1;
+    };
+    const std::string prices = ByRoom(row, [&](int i) { return Settings::GetRoomMinPrice(levelOf(i)); });
 
     const std::string progress =
         Format("level:{0},exp:{1},first_tutorial:{2},", level, ExpToReach(level), static_cast<int>(tutorial)) +
         Format("game_day:{0},game_minute:{1},hotel_trash_cnt:{2},", day, hour * 60, lobbyTrash) +
         Format("max_restroom_id:{0},max_vending_machine_id:{1},", hasRestroom && hasLounge ? 1 : 0,
                hasLounge ? machines : std::min(machines, 1)) +
-        Format("room_max:{0},room_level:{1},room_price:{2},room_maxprice:{2},", lastRoom, ByRoom(rooms, levelOf),
-               prices) +
-        "room_state:" + ByRoom(rooms, [this](int) { return static_cast<int>(roomState); });
-    FileSaveUtil::Save(SaveData_GameProgress::FILE_NAME, Braced(progress));
-    FileSaveUtil::Save(SaveData_Inventory::FILE_NAME, Braced(Format("money:{0},energy:{1}", money, energy)));
+        Format("room_max:{0},room_level:{1},room_price:{2},room_maxprice:{2},", lastRoom + lockedRooms,
+               ByRoom(row, levelOf), prices) +
+        "room_state:" +
+        ByRoom(row, [this](int i) { return static_cast<int>(i < rooms ? roomState : ERoomState::Locked); });
+    const std::string inventory = Format("money:{0},energy:{1}", money, energy);
+    FileSaveUtil::Save(SaveData_GameProgress::FILE_NAME, Braced(Joined(progress, progressEntries)));
+    FileSaveUtil::Save(SaveData_Inventory::FILE_NAME, Braced(Joined(inventory, inventoryEntries)));
 }
 
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include "foundation/Namespaces.h"
+#include "platform/core/Money.h"
 #include "state/saves/ERoomState.h"
 #include "state/tutorial/EFirstTutorialType.h"
 
@@ -9,6 +13,8 @@ namespace Orvanstead::Drive {
 struct PreparedHotel {
     /// Unlocked, from 101 on. The player's level is just enough for the last of them.
     int rooms = 4;
+    /// Locked, after those, within the row.
+    int lockedRooms = 0;
     /// Player levels beyond that: each lets two more rooms be bought.
     int spareLevels = 0;
     /// 0 gives the three levels in turn.
@@ -20,9 +26,13 @@ struct PreparedHotel {
     int day = 5;
     int hour = 6;
     int lobbyTrash = 0;
-    float money = 0;
+    Money money;
     int energy = 0;
     EFirstTutorialType tutorial = EFirstTutorialType::Done;
+    /// Entries of each save file for what the fields above do not say, such as `"level":1,"exp":99`. A key that is
+    /// already there takes the later value.
+    std::string progressEntries;
+    std::string inventoryEntries;
 
     /// Puts its save files into the data folder. Call it before the game is started.
     void Write() const;

@@ -49,7 +49,7 @@ TEST_F(PeopleTest, EveryTypeOfGuestEndsBothReactionsWithTheEventThatSendsItToIts
         animator->On("AnimEvent_MoveNextRoom").Add([&raised] { ++raised; });
         for (const char* reaction : {"IsNiceRoom", "IsBadRoom"}) {
             guest->SetGiveAnimation(true, ECounterType::Card, {});
-            ASSERT_TRUE(RunUntil([&] { return animator->CurrentState() == "Give"; }));
+            ASSERT_TRUE(RunUntil("the giving pose", 10, [&] { return animator->CurrentState() == "Give"; }));
             guest->SetGiveAnimation(false, ECounterType::Card, {});
             animator->SetTrigger(reaction);
             RunSeconds(2.5);
@@ -71,7 +71,7 @@ TEST_F(PeopleTest, EveryBuyerTakesTheCanItBoughtAndHasPutItAwayBeforeItLeaves) {
         guest->SetVendingMachineAnimation(EPickupItemType::Can2);
 
         const double leavesAt = Time::Now() + VendingmachineUsingState::ANIMATION_TIME;
-        ASSERT_TRUE(RunUntil([&] { return body.Find("Can2")->IsActiveSelf(); }));
+        ASSERT_TRUE(RunUntil("the second can", 10, [&] { return body.Find("Can2")->IsActiveSelf(); }));
         EXPECT_TRUE(hasRung);
         EXPECT_FALSE(body.Find("Can1")->IsActiveSelf());
         RunSeconds(leavesAt - Time::Now());

@@ -72,11 +72,11 @@ TEST_F(Overlays, BothSurviveTheHopAndLieAboveEveryPopup) {
     Scenes::Register("Main", [](Object&) {});
     SimpleToastMessage::Show("Good night", Note('t'));
     SimpleLoading::ShowFullOfScreen([] { Next::Load(ESceneType::Main); });
-    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "Next"; }));
+    ASSERT_TRUE(RunUntil("the next scene", 10, [] { return Scenes::ActiveName() == "Next"; }));
     RunFrames();
     EXPECT_EQ(Scenes::ActiveName(), "Main");
     EXPECT_EQ(AlphaOf<SimpleLoadingView>(), 1);
-    EXPECT_TRUE(RunUntil([this] { return calls == "t"; }));
+    EXPECT_TRUE(RunUntil("the call", 10, [this] { return calls == "t"; }));
 
     constexpr int HIGHEST_POPUP_ORDER = 10000;
     EXPECT_GT(RootOf<SimpleLoadingView>().Get<Canvas>()->SortingOrder(), HIGHEST_POPUP_ORDER);

@@ -29,7 +29,7 @@ AudioSource& Source(std::string_view name) {
 TEST(AudioManager, HandsOutSourcesInTurnAndNeverCutsOneOff) {
     AudioManager::Init(3);
     const AudioPlayInfo first = AudioManager::PlaySFX(CLICK);
-    ASSERT_TRUE(RunUntil([&] { return !first.IsPlaying(); }));
+    ASSERT_TRUE(RunUntil("the first sound to end", 10, [&] { return !first.IsPlaying(); }));
     std::vector<std::string> names;
     for (int i = 0; i < 3; ++i) names.push_back(AudioManager::PlaySFX(DOOR).Source()->GetObject().Name());
     EXPECT_THAT(names, ElementsAre("SFX_01", "SFX_02", "SFX_00"));
@@ -87,7 +87,7 @@ TEST(AudioManager, KeepsTheSameMusicGoingAcrossScenesUnlessForced) {
 
 TEST(AudioManager, PlaysAListInOrderUntilItsClipsAreCleared) {
     const auto reaches = [](const char* path) {
-        return RunUntil([&] { return Source("BGM").Clip() == AudioClip::Load(path); }, 1);
+        return RunUntil(path, 1, [&] { return Source("BGM").Clip() == AudioClip::Load(path); });
     };
     EXPECT_FALSE(AudioManager::PlayBGMList({"", "Sounds/None"}).IsPlaying());
     AudioManager::PlayBGMList({CLICK, "Sounds/None", DOOR}, 1, 1, false);

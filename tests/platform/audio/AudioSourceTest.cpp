@@ -26,7 +26,7 @@ AudioSource& Blower(AudioSource::Setup setup = {}) {
 
 double SecondsUntilEnd(const AudioSource& source) {
     const double start = Time::Unscaled();
-    EXPECT_TRUE(RunUntil([&] { return !source.IsPlaying(); }));
+    EXPECT_TRUE(RunUntil("the sound to end", 10, [&] { return !source.IsPlaying(); }));
     return Time::Unscaled() - start;
 }
 

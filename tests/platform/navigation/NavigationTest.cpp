@@ -108,7 +108,7 @@ TEST(NavAgent, ShowsItsArrivalForAFrameThenHoldsNoPath) {
     auto& agent = AddAgent(InCell(0, -3, 0));
     agent.SetDestination(InCell(0, 3, 6));
     EXPECT_TRUE(agent.IsPathPending());
-    ASSERT_TRUE(RunUntil([&] { return agent.HasPath() && agent.RemainingDistance() == 0; }));
+    ASSERT_TRUE(RunUntil("the agent to arrive", 10, [&] { return agent.HasPath() && agent.RemainingDistance() == 0; }));
     EXPECT_LT(Distance(agent.GetObject().Position(), InCell(0, 3, 6)), 0.001F);
     RunFrames();
     EXPECT_TRUE(IsIdle(agent));
@@ -127,7 +127,7 @@ TEST(NavAgent, KeepsItsWayThroughStopsAndGrowth) {
     EXPECT_EQ(agent.GetObject().Position(), stoppedAt);
 
     agent.SetStopped(false);
-    ASSERT_TRUE(RunUntil([&] { return IsIdle(agent); }, 15));
+    ASSERT_TRUE(RunUntil("the agent to arrive", 15, [&] { return IsIdle(agent); }));
     EXPECT_LT(Distance(agent.GetObject().Position(), InCell(2, 3, 6)), 0.001F);
 }
 
@@ -141,7 +141,7 @@ TEST(NavAgent, WalksRoundOthers) {
         if (isOtherWalking) other.SetDestination(InCell(0, -2, 0));
 
         float closest = INFINITY;
-        ASSERT_TRUE(RunUntil([&] {
+        ASSERT_TRUE(RunUntil("the agent to arrive", 10, [&] {
             closest = std::min(closest, Distance(agent.GetObject().Position(), other.GetObject().Position()));
             return IsIdle(agent);
         }));
@@ -165,12 +165,10 @@ TEST(NavAgent, ACrowdNeverSticksOrCutsThroughWalls) {
             const auto x = static_cast<float>((i + round) % 7 - 3);
             crowd[i]->SetDestination(InCell((i / 3 + i * round) % 4, x, 6));
         }
-        ASSERT_TRUE(RunUntil(
-            [&] {
-                for (const auto& agent : crowd) EXPECT_FALSE(IsInsideAnObstacle(agent->GetObject().Position()));
-                return std::ranges::all_of(crowd, [](const auto& agent) { return IsIdle(*agent); });
-            },
-            25 / scale));
+        ASSERT_TRUE(RunUntil("the crowd to arrive", 25 / scale, [&] {
+            for (const auto& agent : crowd) EXPECT_FALSE(IsInsideAnObstacle(agent->GetObject().Position()));
+            return std::ranges::all_of(crowd, [](const auto& agent) { return IsIdle(*agent); });
+        }));
         for (const auto& agent : crowd)
             EXPECT_LT(Distance(agent->GetObject().Position(), agent->Destination()), 0.001F);
     }

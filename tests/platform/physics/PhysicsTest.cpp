@@ -192,7 +192,7 @@ TEST(RigidBody, FallsStopsAtWallsAndComesToRest) {
 
     body.SetKinematic(false);
     body.AddVelocity({0, 1, 25});
-    ASSERT_TRUE(RunUntil([&] { return body.IsAtRest(); }));
+    ASSERT_TRUE(RunUntil("the box to come to rest", 10, [&] { return body.IsAtRest(); }));
     EXPECT_LT(box.Position().z, 1);
     EXPECT_NEAR(box.Position().y, 0.175, 0.04);
     EXPECT_EQ(Hits({box.Position() + UP, -UP}), "boxfloor");

@@ -3,6 +3,8 @@
 #include "hotel/rooms/RoomManager.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/ScrollView.h"
 #include "state/Main.h"
 #include "state/facades/Facade_GameProgress.h"
 #include "state/settings/GlobalGameSettings.h"
@@ -11,6 +13,21 @@ namespace Orvanstead::Drive {
 namespace {
 
 constexpr double PATIENCE_SECONDS = 8;
+
+/// Shown, willing, and where it was a frame ago; uncovered too, unless a list is to scroll to it first. `isAtRest`
+/// tells the first three.
+std::function<bool()> IsReady(const Ref<Object>& control, bool& isAtRest) {
+    return [control, &isAtRest, lastPlace = std::optional<Vec2>()]() mutable {
+        if (!control || !Sight::IsWilling(*control)) return isAtRest = false;
+        const Vec2 place = Sight::CentreOf(*control);
+        isAtRest = std::exchange(lastPlace, place) == place;
+        return isAtRest && (control->GetInParent<ScrollView>() || EventSystem::PressTargetAt(place) == control);
+    };
+}
+
+std::string Described(std::string_view name, std::string_view part) {
+    return part.empty() ? std::string(name) : Format("{0} with \"{1}\"", name, part);
+}
 
 }
 
@@ -41,12 +58,11 @@ Object& Await(Driver& driver, std::string_view what, const std::function<Ref<Obj
 }
 
 void PressWhenReady(Driver& driver, const Ref<Object>& button) {
-    std::optional<Vec2> lastPlace;
-    Expect(driver, button->Path(), [&] {
-        if (!button || !Sight::IsWilling(*button)) return false;
-        const Vec2 place = Sight::CentreOf(*button);
-        return std::exchange(lastPlace, place) == place;
-    });
+    const std::string what = button->Path();
+    bool isAtRest = false;
+    if (!driver.WaitUntil(PATIENCE_SECONDS, IsReady(button, isAtRest)) && !isAtRest)
+        throw Failure(Format("waited in vain for {0}", what));
+    // A popup that comes or goes covers it for a while; what covers it still is named by the press's failure.
     driver.Press(button);
 }
 
@@ -59,6 +75,17 @@ void PressWhenReady(Driver& driver, const Object& panel, std::string_view name) 
         return {};
     };
     PressWhenReady(driver, Await(driver, Format("{0} in {1}", name, panel.Path()), find));
+}
+
+void PressWhenReady(Driver& driver, std::string_view name, std::string_view part) {
+    PressWhenReady(driver, Await(driver, Described(name, part), [&] { return Sight::FindControl(name, part); }));
+}
+
+Object& AwaitReady(Driver& driver, std::string_view name, std::string_view part) {
+    Object& control = Await(driver, Described(name, part), [&] { return Sight::FindControl(name, part); });
+    bool isAtRest = false;
+    Expect(driver, Described(name, part) + " to settle", IsReady(control, isAtRest));
+    return control;
 }
 
 }

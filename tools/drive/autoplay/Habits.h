@@ -33,6 +33,10 @@ Object& Await(Driver& driver, std::string_view what, const std::function<Ref<Obj
 void PressWhenReady(Driver& driver, const Ref<Object>& button);
 /// The same for the button of that name, of which one must be shown within `panel`.
 void PressWhenReady(Driver& driver, const Object& panel, std::string_view name);
+/// The same for the first shown button of that name whose text contains `part`, anywhere.
+void PressWhenReady(Driver& driver, std::string_view name, std::string_view part = {});
+/// That button once it could be pressed, for whoever looks at it first.
+Object& AwaitReady(Driver& driver, std::string_view name, std::string_view part = {});
 
 /// The object of the popup with that view while it is on the screen, or coming or going.
 template <class View>
