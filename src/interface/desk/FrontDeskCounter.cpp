@@ -24,9 +24,8 @@ std::string Plain(float amount) { return Format("${0:F2}", amount); }
 std::string Wanted(float amount) { return Format("<color=yellow>${0:F2}</color>", amount); }
 
 /// Green exactly when the desk would accept it.
-std::string Entered(float amount, float wanted) {
-    return Format(
-        RoomBill::IsSameAmount(amount, wanted) ? "<color=green>${0:F2}</color>" : "<color=red>${0:F2}</color>", amount);
+std::string Entered(float amount, bool isRight) {
+    return Format(isRight ? "<color=green>${0:F2}</color>" : "<color=red>${0:F2}</color>", amount);
 }
 
 }
@@ -191,9 +190,15 @@ void FrontDeskCounter::ShowPurchase(int roomID) {
 void FrontDeskCounter::SetCashDesc(float given) {
     SetText(_setup.TMP_ChangeCash, Wanted(_cashChangedAmount));
     SetText(_setup.TMP_ReceiveCash, Plain(_cashReceivedAmount));
-    SetText(_setup.TMP_GivingCash, Entered(given, _cashChangedAmount));
+    const bool isRight = RoomBill::IsSameAmount(given, _cashChangedAmount);
+    SetText(_setup.TMP_GivingCash, Entered(given, isRight));
+    SetShown(_setup.GO_CashMatched, isRight);
 }
 
-void FrontDeskCounter::SetCardDesc(float given) { SetText(_setup.TMP_GivingCard, Entered(given, _roomPrice)); }
+void FrontDeskCounter::SetCardDesc(float given) {
+    const bool isRight = RoomBill::IsSameAmount(given, _roomPrice);
+    SetText(_setup.TMP_GivingCard, Entered(given, isRight));
+    SetShown(_setup.GO_CardMatched, isRight);
+}
 
 }
