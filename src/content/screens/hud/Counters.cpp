@@ -20,7 +20,12 @@ void FlyingIcon(Object& root) {
     });
 }
 
-CurrencyEffector& AddFlyIn(Object& screen) {
+/// Where the icons come from. Those of a new day's energy burst out of the day's label, and grow in only once they are
+/// clear of it, so that they never hide the day.
+enum class Source { ANYWHERE, LABEL };
+
+CurrencyEffector& AddFlyIn(Object& screen, Source source) {
+    const bool isFromLabel = source == Source::LABEL;
     Object& flight = Kit::Group(screen, "FlyIn");
     const auto marker = [&](std::string name) -> RectTransform& {
         return RectTransform::AddChild(flight, std::move(name), Kit::At(Anchor::Center, {0, 0}, {0, 0}));
@@ -29,10 +34,12 @@ CurrencyEffector& AddFlyIn(Object& screen) {
         .particleCount = 0,
         .autoGenerateCount = MOST_ICONS,
         .particleOrigin = {"FlyingIcon", FlyingIcon},
-        .spread_StartScale = 0.4F,
+        .spread_MinDistance = isFromLabel ? 80.0F : 30.0F,
+        .spread_MaxDistance = isFromLabel ? 150.0F : 130.0F,
+        .spread_StartScale = isFromLabel ? 0.0F : 0.4F,
         .spread_EndScale = 1.1F,
         .spread_MoveCurve = Curve::EaseOut(),
-        .spread_ScaleCurve = Curve::EaseOut(),
+        .spread_ScaleCurve = isFromLabel ? Curve({{0, 0}, {0.45F, 0}, {1, 1, 2, 0}}) : Curve::EaseOut(),
         .spread_CenterPoint = marker("SpreadPoint"),
         .absorb_MinTimeLength = 0.4F,
         // Downward, since the counters hang under the top edge.
@@ -44,7 +51,7 @@ CurrencyEffector& AddFlyIn(Object& screen) {
 
 /// In the top left corner, where neither a centred popup nor the cashier panel reaches.
 template <class Counter>
-void AddCounter(Object& root, std::string name, int row, float width, std::string_view iconPath) {
+void AddCounter(Object& root, std::string name, int row, float width, std::string_view iconPath, Source source) {
     Object& screen = AddScreen(root, std::move(name), Counter::LOCKED_CANVAS_ORDER);
     const float top = BELOW_FRAME_RATE + static_cast<float>(row) * (PILL_HEIGHT + GAP);
     Object& pill = Kit::Sign(Kit::SafeArea(screen), "Pill",
@@ -56,7 +63,7 @@ void AddCounter(Object& root, std::string name, int row, float width, std::strin
         Kit::Text(pill, "ValueTMP", Kit::Inset(PILL_HEIGHT, 10, 18, 10), "", {.alignment = Alignment::Right});
     screen.Add<Counter>({
         .counter = {.maxFxMaxCountPerObtain = MOST_ICONS,
-                    .fx = AddFlyIn(screen),
+                    .fx = AddFlyIn(screen, source),
                     .icon = icon,
                     .iconAnim = AddPulse(pivot.GetObject(), 0.12F),
                     .valueTMP = value},
@@ -69,8 +76,8 @@ void AddCounter(Object& root, std::string name, int row, float width, std::strin
 
 void AddCounters(Object& root) {
     // Money last, so that its coins fly in front of the other counter.
-    AddCounter<EnergyHUD>(root, "EnergyHUD", 1, 140, "Icons/Energy");
-    AddCounter<MoneyHUD>(root, "MoneyHUD", 0, 200, "Icons/Coin");
+    AddCounter<EnergyHUD>(root, "EnergyHUD", 1, 140, "Icons/Energy", Source::LABEL);
+    AddCounter<MoneyHUD>(root, "MoneyHUD", 0, 200, "Icons/Coin", Source::ANYWHERE);
 }
 
 }
