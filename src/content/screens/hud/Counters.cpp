@@ -20,32 +20,41 @@ void FlyingIcon(Object& root) {
     });
 }
 
-/// Where the icons come from. Those of a new day's energy burst out of the day's label, and grow in only once they are
-/// clear of it, so that they never hide the day.
+/// Where the icons come from. Those of a new day's energy come from the day's label in the status bar: they burst out
+/// below the bar, and grow in only once they are clear of the point, so that they never hide the day or the clock.
 enum class Source { ANYWHERE, LABEL };
+
+/// The spread marker's middle is where the icons burst, and its top stands at the point that it is given: for a new
+/// day's energy, that far below the day, which is under the new day's notice on a wide screen and above it on a tall
+/// one.
+RectTransform& AddSpreadPoint(Object& flight, Source source) {
+    const auto below = [](float distance) {
+        return RectLayout{Anchor::Center, Anchor::Center, Anchor::Top, {0, 0}, {0, 2 * distance}};
+    };
+    Object& marker = RectTransform::AddChild(flight, "SpreadPoint", below(0)).GetObject();
+    if (source == Source::LABEL) Kit::ByShape(marker, below(190), below(120));
+    return *marker.Get<RectTransform>();
+}
 
 CurrencyEffector& AddFlyIn(Object& screen, Source source) {
     const bool isFromLabel = source == Source::LABEL;
     Object& flight = Kit::Group(screen, "FlyIn");
-    const auto marker = [&](std::string name) -> RectTransform& {
-        return RectTransform::AddChild(flight, std::move(name), Kit::At(Anchor::Center, {0, 0}, {0, 0}));
-    };
     return flight.Add<CurrencyEffector>({
         .particleCount = 0,
         .autoGenerateCount = MOST_ICONS,
         .particleOrigin = {"FlyingIcon", FlyingIcon},
-        .spread_MinDistance = isFromLabel ? 80.0F : 30.0F,
-        .spread_MaxDistance = isFromLabel ? 150.0F : 130.0F,
+        .spread_MinDistance = isFromLabel ? 40.0F : 30.0F,
+        .spread_MaxDistance = isFromLabel ? 80.0F : 130.0F,
         .spread_StartScale = isFromLabel ? 0.0F : 0.4F,
         .spread_EndScale = 1.1F,
         .spread_MoveCurve = Curve::EaseOut(),
-        .spread_ScaleCurve = isFromLabel ? Curve({{0, 0}, {0.45F, 0}, {1, 1, 2, 0}}) : Curve::EaseOut(),
-        .spread_CenterPoint = marker("SpreadPoint"),
+        .spread_ScaleCurve = isFromLabel ? Curve({{0, 0}, {0.4F, 0}, {1, 1, 2, 0}}) : Curve::EaseOut(),
+        .spread_CenterPoint = AddSpreadPoint(flight, source),
         .absorb_MinTimeLength = 0.4F,
         // Downward, since the counters hang under the top edge.
         .absorb_Arc = -0.16F,
         .absorb_MoveCurve = Curve::EaseIn(),
-        .absorb_CenterPoint = marker("AbsorbPoint"),
+        .absorb_CenterPoint = RectTransform::AddChild(flight, "AbsorbPoint", Kit::At(Anchor::Center, {0, 0}, {0, 0})),
     });
 }
 
