@@ -44,8 +44,9 @@ Image& AddCellState(Object& cell, std::string name, const RoomLooks::Look& look)
     return ground;
 }
 
-/// The room that is being let: a guest with its key, the key rocking, over what happens.
-Image& AddSpinner(Object& cell) {
+/// The room that is being let: a guest and a rocking key, which say what is going on, where a bare spinner would only
+/// say "wait".
+Image& AddLetting(Object& cell) {
     Image& veil = Kit::Patch(cell, "IMG_Loading", RectLayout::Fill(), Palette::TEAL, 12);
     Object& ground = veil.GetObject();
     Kit::Icon(ground, "Guest", At(Anchor::Top, {-17, -40}, Vec2(38)), "Icons/Guest");
@@ -74,7 +75,7 @@ Unit_CounterRoom& AddCell(Object& grid, int index) {
     widgets.IMG_Locked = AddCellState(cell, "IMG_Locked", RoomLooks::LOCKED);
     widgets.TMP_UnlockConditionLevel = widgets.IMG_Locked->GetObject().GetInChildren<Label>();
     widgets.TMP_UnlockConditionLevel->GetObject().SetName("TMP_UnlockConditionLevel");
-    widgets.IMG_Loading = AddSpinner(cell);
+    widgets.IMG_Loading = AddLetting(cell);
     widgets.TMP_RoomID = Kit::Text(cell, "TMP_RoomID", Kit::Row(1, 42), "", {34, WHITE});
     return cell.Add<Unit_CounterRoom>(std::move(widgets));
 }
