@@ -50,11 +50,11 @@ void MiniNotice(Object& root) {
     // gone by the time a piece of work's notice shows.
     const auto popup = Kit::Popup(root, {.blind = false});
     Object& place = Hud::PlaceUnderStatus(Kit::Group(popup.body, "Place"), Hud::PILL_HEIGHT);
-    Object& ribbon = Ribbon(place, Kit::Inset(-5, -10, -5, -5));
+    Object& ribbon = Ribbon(place, Kit::Inset(-5, -12, -5, -3));
     auto& view = root.Add<PopupBehaviour_MiniNotice>({
         .frame = popup.frame,
         // Up from below, so that it never passes over the status bar.
-        .appearAnim = Kit::SlideIn(popup, {0, -60}),
+        .appearAnim = Kit::SlideIn(popup, {0, -40}),
         .TMP_Title = Headline(ribbon),
     });
     TwinkleThenHide(view, ribbon, MINI_SECONDS);
