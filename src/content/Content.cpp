@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/Palette.h"
 #include "content/scenes/MainScene.h"
 #include "content/scenes/loading/LoadingScene.h"
 #include "content/screens/CheatConsole.h"
@@ -21,6 +22,11 @@
 namespace Orvanstead::Content {
 
 void Register() {
+    // The rules and the rich text name these three for what is owed, what is right and what is wrong; pure, they would
+    // glare beside everything else on a screen.
+    Color::SetNamed("yellow", Palette::BRASS);
+    Color::SetNamed("green", Palette::LEAF);
+    Color::SetNamed("red", Palette::ALARM);
     RegisterAmenityPictures();
     Templates::Register(AppUpdateNotifyManager::VIEW_PREFAB_PATH, UpdateNotice);
     Scenes::Register("Loading", LoadingScene);

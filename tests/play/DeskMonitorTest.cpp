@@ -1,8 +1,11 @@
 #include "drive/Aiming.h"
 #include "drive/autoplay/Habits.h"
+#include "drive/autoplay/Reception.h"
+#include "hotel/desk/PaymentManager.h"
 #include "hotel/rooms/RoomManager.h"
 #include "interface/desk/FrontDeskCounter.h"
 #include "interface/popups/frontdeskpage/PopupFrontDeskPage.h"
+#include "platform/ui/Label.h"
 #include "play/PlayTest.h"
 #include "player/interaction/InteractableTeleportable.h"
 #include "state/Main.h"
@@ -30,6 +33,31 @@ TEST_F(DeskMonitor, TheSuccessFaceShowsWhatADirtyRoomWasLetFor) {
     EXPECT_TRUE(Shows("TOTAL : $4.00"));
     EXPECT_EQ(Facade_Inventory::Money(), Usd(4));
     Expect(*driver, "the monitor to list the rooms again", 2, [] { return Shows("101"); });
+}
+
+TEST_F(DeskMonitor, TicksTheAmountEnteredExactlyWhileItIsRight) {
+    StartFrom({.rooms = 1});
+    Use(*driver, TheHotel().InteractableCounter()->GetObject());
+    driver->Wait(0.5);
+    driver->Press("BTN_Self", "101");
+    Expect(*driver, "the guest to hold out the payment", 10, [] { return bool(Reception::HeldOut()); });
+    Use(*driver, Reception::HeldOut());
+    driver->Wait(0.5);
+
+    const Object& monitor = Monitor()->GetObject();
+    const bool isCash = monitor.Find("Layout_Cash")->IsActiveSelf();
+    const std::string owed = monitor.Find(isCash ? "TMP_ChangeCash" : "TMP_TotalCard")->Get<Label>()->PlainText();
+    const Money amount = Usd(std::stod(owed.substr(1)));
+    const Ref<Label> entered = monitor.Find(isCash ? "TMP_GivingCash" : "TMP_GivingCard")->Get<Label>();
+    const Ref<Object> tick = monitor.Find(isCash ? "GO_CashMatched" : "GO_CardMatched");
+    PaymentManager& payment = *TheHotel().PaymentManager();
+    for (const Money entry : {amount + Usd(0.01), amount, amount + Usd(1), amount}) {
+        SCOPED_TRACE(ToText(entry));
+        isCash ? payment.SetCashInput(entry) : payment.SetCardInput(entry);
+        const bool isRight = entry == amount;
+        EXPECT_EQ(tick->IsActiveInHierarchy(), isRight);
+        EXPECT_TRUE(entered->Text().starts_with(isRight ? "<color=green>" : "<color=red>"));
+    }
 }
 
 TEST_F(DeskMonitor, ListsNewRoomsAtOnceAndTurnsItsPages) {

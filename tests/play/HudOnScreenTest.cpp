@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "content/screens/Kit.h"
+#include "interface/overlays/SimpleToastMessage.h"
 #include "interface/popups/completenotice/PopupBehaviour_CompleteNotice.h"
 #include "interface/popups/frontdeskpage/PopupFrontDeskPage.h"
 #include "interface/popups/guide/PopupGuideInteraction.h"
@@ -70,6 +71,33 @@ TEST_F(HudOnScreen, FullHudFitsEveryShapeOfAResizedWindow) {
         }
         ExpectApartAndOnScreen(InHud(Sight::Texts()));
         ExpectApartAndOnScreen(InHud(Sight::Buttons()));
+    }
+}
+
+TEST_F(HudOnScreen, ToastsAndNoticesKeepClearOfTheStatusBarInEveryShape) {
+    Start();
+    for (const auto& [width, height] : {std::pair{1280, 720}, {720, 1280}, {1024, 768}, {2340, 1080}}) {
+        SCOPED_TRACE(width);
+        Screen::SetSize(width, height);
+        driver->Step(2);
+        const auto texts = Sight::Texts();
+        const auto day = std::ranges::find(texts, "TMP_GameDay", &Sight::Shown::name);
+        ASSERT_NE(day, texts.end());
+        const Rect status = OnScreen(*day->object->Parent());
+
+        // Two lines, the most that a toast has, through the whole of its rise and fall.
+        SimpleToastMessage::Show("Guests stopped arriving.\nEnd the day!");
+        Main::Instance()->ShowMiniNoticePopup(EMiniNotice::NewDay);
+        int seen = 0;
+        for (int step = 0; step < 55; ++step) {
+            for (const auto& text : Sight::Texts()) {
+                if (text.name != "_tmpMessage" && text.name != "TMP_Title") continue;
+                ++seen;
+                EXPECT_FALSE(Overlap(OnScreen(*text.object->Parent()), status)) << text.text << " at " << step;
+            }
+            driver->Wait(0.05);
+        }
+        EXPECT_GT(seen, 60);
     }
 }
 

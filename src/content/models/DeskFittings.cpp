@@ -20,12 +20,63 @@ void DeskFront(MeshBuilder& b, Vec3 size) {
     });
 }
 
-void DeskDrawers(MeshBuilder& b, Vec3 size) {
+/// What stands on a shelf of the clerk's side whose sill is at `sill`, `kind` telling which.
+void ShelfGoods(MeshBuilder& b, Vec3 sill, int kind) {
+    constexpr float OUT = -0.03F;
+    switch (kind % 5) {
+    case 0: {
+        static constexpr Color SPINES[] = {TEAL, CORAL, MUSTARD, NAVY, DEEP_LEAF, WINE, TEAL};
+        InRow(7, 0.078F, [&](float x, int i) {
+            const float height = 0.3F - 0.02F * static_cast<float>(i % 3);
+            b.Block(sill + Vec3(x, height / 2, OUT), {0.07F, height, 0.05F}, SPINES[i]);
+            FlatRect(b, sill + Vec3(x, height * 0.7F, OUT - 0.026F), {0.044F, 0.06F}, IVORY);
+        });
+        break;
+    }
+    case 1:
+        for (int i = 0; i < 3; ++i) {
+            const Vec3 towel = sill + Vec3(0.02F * static_cast<float>(i % 2) - 0.1F, 0.04F + 0.075F * i, OUT);
+            b.Box(towel, {0.36F, 0.07F, 0.05F}, i % 2 == 0 ? IVORY : SAND, 0.025F)
+                .Block(towel + Vec3(0, 0, -0.026F), {0.36F, 0.012F, 0.002F}, TEAL);
+        }
+        b.Box(sill + Vec3(0.2F, 0.06F, OUT), {0.16F, 0.12F, 0.05F}, CORAL, 0.02F);
+        break;
+    case 2:
+        b.Plate(sill + Vec3(0, 0.15F, -0.008F), {0.56F, 0.28F, 0.016F}, 0.03F, OAK);
+        InRow(4, 0.13F, [&](float x, int i) {
+            b.Cylinder(sill + Vec3(x, 0.25F, -0.016F), 0.008F, 0.02F, BRASS, 6);
+            b.Place(RoomKey(i % 2 == 0 ? CORAL : TEAL), sill + Vec3(x, 0.13F, -0.024F), 0, 0.85F);
+        });
+        break;
+    case 3:
+        b.Block(sill + Vec3(-0.12F, 0.025F, OUT), {0.3F, 0.05F, 0.05F}, NAVY)
+            .Block(sill + Vec3(-0.12F, 0.062F, OUT), {0.28F, 0.024F, 0.05F}, IVORY)
+            .Block(sill + Vec3(-0.12F, 0.09F, OUT), {0.3F, 0.03F, 0.05F}, WINE)
+            .Box(sill + Vec3(0.17F, 0.06F, OUT), {0.2F, 0.12F, 0.05F}, IRON, 0.03F)
+            .Capsule(sill + Vec3(0.1F, 0.14F, OUT), sill + Vec3(0.24F, 0.14F, OUT), 0.022F, IRON, 8);
+        break;
+    default:
+        InRow(2, 0.28F, [&](float x, int i) {
+            b.Box(sill + Vec3(x, 0.11F, OUT), {0.24F, 0.22F, 0.05F}, i == 0 ? SAND : SKY_BLUE, 0.02F);
+            FlatRect(b, sill + Vec3(x, 0.14F, OUT - 0.026F), {0.12F, 0.06F}, IVORY);
+        });
+    }
+}
+
+/// The clerk's side: open shelves of what a front desk keeps to hand, in place of a wall of drawer fronts, which is
+/// what the view from the desk on a tall screen would end in.
+void DeskBack(MeshBuilder& b, Vec3 size) {
     const float front = 0.06F - size.z / 2;
-    InRow(5, 0.74F, [&](float x, int) {
-        Raised(b, {x, 0.72F, front}, {0.68F, 0.18F}, 0.02F, WALNUT.Shaded(1.15F));
-        Raised(b, {x, 0.38F, front}, {0.68F, 0.44F}, 0.02F, WALNUT.Shaded(1.1F));
-        FlatRect(b, {x, 0.72F, front - 0.026F}, {0.16F, 0.025F}, BRASS);
+    constexpr Vec2 BAY{0.62F, 0.68F};
+    constexpr float BAY_MIDDLE = 0.46F, SILL = BAY_MIDDLE - BAY.y / 2, SHELF = 0.49F;
+    InRow(5, 0.74F, [&](float x, int i) {
+        FlatRect(b, {x, BAY_MIDDLE, front - 0.002F}, BAY,
+                 Paint::Fade(DARK_WOOD.Shaded(0.55F), DARK_WOOD.Shaded(0.85F)));
+        Frame(b, {x, BAY_MIDDLE, front}, BAY, 0.03F, 0.02F, WALNUT.Shaded(1.15F));
+        for (const float board : {SILL, SHELF})
+            b.Block({x, board - 0.012F, front - 0.03F}, {BAY.x, 0.024F, 0.06F}, WALNUT.Shaded(1.2F));
+        ShelfGoods(b, {x, SHELF, front}, i);
+        ShelfGoods(b, {x, SILL, front}, i + 2);
     });
 }
 
@@ -40,7 +91,7 @@ Mesh::Recipe ReceptionDesk(Vec3 size) {
             .Box({0, size.y - 0.032F, 0}, {size.x, 0.06F, size.z}, WALNUT.Shaded(1.2F), 0.025F)
             .Floor({0, size.y, 0}, {size.x - 0.16F, size.z - 0.16F}, Pattern::Planks(OAK, 0.2F, 2.4F));
         DeskFront(b, size);
-        b.Place([&](MeshBuilder& back) { DeskDrawers(back, size); }, Vec3(0), Facing::NORTH);
+        b.Place([&](MeshBuilder& back) { DeskBack(back, size); }, Vec3(0), Facing::NORTH);
         for (const float yaw : {Facing::EAST, Facing::WEST})
             b.Place(
                 [&](MeshBuilder& end) {

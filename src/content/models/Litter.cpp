@@ -1,5 +1,8 @@
 #include "content/models/Litter.h"
 
+#include <array>
+#include <map>
+
 #include "content/models/Strokes.h"
 
 namespace Orvanstead::Content {
@@ -7,6 +10,50 @@ namespace {
 
 constexpr float LIFT = 0.024F;
 constexpr Color COFFEE = Color::Hex(0x6B4226);
+
+/// Between 0 and 1, the same for the same two numbers.
+float Scatter(int i, int seed) {
+    const float x = std::sin(static_cast<float>(i) * 12.9898F + static_cast<float>(seed) * 78.233F) * 43758.547F;
+    return x - std::floor(x);
+}
+
+/// A sheet crushed into a ball: a round of facets, each dented in or pushed out, and sharp between them, so that the
+/// light breaks over it in creases. The faces of `creases` are those that lie in the folds.
+void Crumple(float radius, int seed, MeshShape& faces, MeshShape& creases) {
+    const float t = (1 + std::sqrt(5.0F)) / 2;
+    std::vector<Vec3> corners{{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+                              {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
+    constexpr int ICOSAHEDRON[20][3] = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11},
+                                        {1, 5, 9},  {5, 11, 4}, {11, 10, 2}, {10, 7, 6}, {7, 1, 8},
+                                        {3, 9, 4},  {3, 4, 2},  {3, 2, 6},   {3, 6, 8},  {3, 8, 9},
+                                        {4, 9, 5},  {2, 4, 11}, {6, 2, 10},  {8, 6, 7},  {9, 8, 1}};
+    // Each edge is split once, at a point that both of its faces share.
+    std::map<std::pair<int, int>, int> middles;
+    const auto middle = [&](int a, int b) {
+        const auto key = std::minmax(a, b);
+        if (const auto found = middles.find(key); found != middles.end()) return found->second;
+        corners.push_back((corners[a] + corners[b]) * 0.5F);
+        return middles[key] = static_cast<int>(corners.size()) - 1;
+    };
+    std::vector<std::array<int, 3>> triangles;
+    for (const auto& [a, b, c] : ICOSAHEDRON) {
+        const int ab = middle(a, b), bc = middle(b, c), ca = middle(c, a);
+        triangles.insert(triangles.end(), {{a, ab, ca}, {b, bc, ab}, {c, ca, bc}, {ab, bc, ca}});
+    }
+    for (size_t i = 0; i < corners.size(); ++i)
+        corners[i] = Normalized(corners[i]) * radius * (0.74F + 0.36F * Scatter(static_cast<int>(i), seed));
+
+    int face = 0;
+    for (const auto& triangle : triangles) {
+        const Vec3 a = corners[triangle[0]], b = corners[triangle[1]], c = corners[triangle[2]];
+        Vec3 normal = Normalized(Cross(b - a, c - a));
+        if (Dot(normal, a + b + c) < 0) normal = -normal;
+        MeshShape& shape = Scatter(face++, seed + 7) < 0.3F ? creases : faces;
+        const auto first = static_cast<uint32_t>(shape.points.size());
+        for (const Vec3& corner : {a, b, c}) shape.points.push_back({corner, normal});
+        shape.indices.insert(shape.indices.end(), {first, first + 1, first + 2});
+    }
+}
 
 /// A lobed patch that faces -z, with drops round it.
 void Blot(MeshBuilder& b, Color color) {
@@ -24,12 +71,15 @@ void Blot(MeshBuilder& b, Color color) {
 }
 
 void PaperBalls(MeshBuilder& b) {
+    // Office white, a yellow note and a blue form: the paper of a desk, not lumps of one white.
+    static constexpr Color PAPERS[] = {IVORY, Color::Hex(0xFBE7A1), Color::Hex(0xD9E9F5)};
+    int seed = 0;
     for (const Vec3& ball : {Vec3(0.16F, 0.11F, 0.05F), Vec3(-0.18F, 0.09F, 0.14F), Vec3(-0.04F, 0.075F, -0.2F)}) {
-        b.Turned({30, 0, 20})
-            .Block(ball, Vec3(ball.y * 1.35F), IVORY)
-            .Turned({-20, 45, 55})
-            .Block(ball, Vec3(ball.y * 1.35F), STEEL.Shaded(1.15F))
-            .Shadow({ball.x, LIFT, ball.z}, Vec2(0.34F));
+        MeshShape faces, creases;
+        Crumple(ball.y, ++seed, faces, creases);
+        const Color paper = PAPERS[seed - 1];
+        b.Push(ball, {25.0F * seed, 40.0F * seed, 0}).Surface(std::move(faces), paper);
+        b.Surface(std::move(creases), paper.Shaded(0.8F)).Pop().Shadow({ball.x, LIFT, ball.z}, Vec2(0.34F));
     }
     b.Push({0.08F, LIFT, -0.03F}, {90, 25, 0});
     FlatRect(b, Vec3(0), {0.46F, 0.34F}, SKY_BLUE);

@@ -8,7 +8,7 @@ namespace Orvanstead::Content::VendingCabinet {
 inline constexpr Vec3 SIZE{1.4F, 2.08F, 0.8F};
 inline constexpr float FRONT = -SIZE.z / 2;
 inline constexpr float HEADER_HEIGHT = 1.91F;
-inline constexpr Vec2 COUNTER_SIZE{0.92F, 0.13F};
+inline constexpr Vec2 COUNTER_SIZE{0.92F, 0.16F};
 
 /// The middle of the dark strip below a cell's cans.
 Vec3 CounterPlace(int cell);

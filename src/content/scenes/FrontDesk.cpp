@@ -28,7 +28,7 @@ using namespace LobbyPlan;
 // put the monitor, the guest and the change side by side in what both leave free.
 constexpr Vec3 CLERK{0.42F, 0, 1.16F};
 constexpr Vec3 CLERK_GAZE{14, 180, 0};
-constexpr Vec3 MONITOR{CLERK.x + 0.315F, 1.32F, 0.09F};
+constexpr Vec3 MONITOR{CLERK.x + 0.305F, 1.33F, 0.09F};
 constexpr Vec3 CHANGE{CLERK.x - 0.17F, DESK_SIZE.y, -0.1F};
 
 constexpr Vec3 COMPUTER_TABLE{-9.8F, 0, NORTH_FACE - 0.42F};

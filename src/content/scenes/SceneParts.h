@@ -15,10 +15,10 @@ struct SceneParts {
     GuestManager::Setup guests;
     StaffManager::Setup staff;
     /// The middle of the desk monitor's glass, which is `MONITOR_SIZE` metres large and read from its -z side. From the
-    /// desk it is about 320 canvas units wide.
+    /// desk it is about 360 canvas units wide, and its own 320 units across.
     Ref<Object> monitorMount;
 
-    static constexpr Vec2 MONITOR_SIZE{0.56F, 0.48F};
+    static constexpr Vec2 MONITOR_SIZE{0.616F, 0.528F};
 };
 
 }

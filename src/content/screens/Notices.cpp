@@ -46,12 +46,15 @@ Object& Ribbon(Object& parent, const RectLayout& layout) {
 }
 
 void MiniNotice(Object& root) {
-    // Over the status bar, which every shape of window keeps clear of the banners, the cashier and a popup's contents.
+    // Under the status bar, whose day and clock a new day's notice is about, where the cleaning bar stands; that has
+    // gone by the time a piece of work's notice shows.
     const auto popup = Kit::Popup(root, {.blind = false});
-    Object& ribbon = Ribbon(Hud::PlaceAsStatus(Kit::Group(popup.body, "Place")), Kit::Inset(-5, -10, -5, -5));
+    Object& place = Hud::PlaceUnderStatus(Kit::Group(popup.body, "Place"), Hud::PILL_HEIGHT);
+    Object& ribbon = Ribbon(place, Kit::Inset(-5, -12, -5, -3));
     auto& view = root.Add<PopupBehaviour_MiniNotice>({
         .frame = popup.frame,
-        .appearAnim = Kit::SlideIn(popup, {0, 60}),
+        // Up from below, so that it never passes over the status bar.
+        .appearAnim = Kit::SlideIn(popup, {0, -40}),
         .TMP_Title = Headline(ribbon),
     });
     TwinkleThenHide(view, ribbon, MINI_SECONDS);

@@ -24,8 +24,10 @@ void PopupLayer(Object& root) {
 
 void Toast(Object& root) {
     Canvas& canvas = Canvas::OnScreen(root);
-    // It rises from here, and stands above the desk monitor.
-    Object& align = Kit::Group(root, "_rtfAlign", Kit::At(Anchor::Center, {0, 176}, {0, 0}));
+    // It rises from here, and stands above the desk monitor. On a wide screen it starts low enough for two lines to
+    // stay under the status bar to the end of their rise.
+    Object& align = Kit::ByShape(Kit::Group(root, "_rtfAlign"), Kit::At(Anchor::Center, {0, 100}, {0, 0}),
+                                 Kit::At(Anchor::Center, {0, 176}, {0, 0}));
     Image& background = Kit::Patch(align, "_itemView", Kit::At(Anchor::Center, {0, 0}, {600, 80}), Palette::NAVY, 17);
     Object& item = background.GetObject();
     Label& message =

@@ -25,7 +25,8 @@ namespace {
 using Progress = Facade_GameProgress;
 
 constexpr std::string_view LOG_TAG = "Interact - InteractableVendingmachine";
-constexpr Color SOLD_OUT_COLOR{1, 0, 0, 1};
+/// Red, in the shade that the game gives the name.
+Color SoldOutColor() { return Color::Named("red").value_or(Color{1, 0, 0, 1}); }
 
 }
 
@@ -150,7 +151,7 @@ void InteractableVendingmachine::ShowCell(std::size_t cell, int count) {
     const auto& label = _setup.TMP_AvailableCells[cell];
     if (!label) return;
     label->SetText(isSoldOut ? "SOLD OUT" : Format("{0}/{1}", count, AmenityInfo::VENDING_MACHINE_ITEM_MAX_CNT));
-    label->SetColor(isSoldOut ? SOLD_OUT_COLOR : Color::White());
+    label->SetColor(isSoldOut ? SoldOutColor() : Color::White());
 }
 
 Routine InteractableVendingmachine::ExpandVendingMachine(int targetVendingMachineID, Action<> complete) {

@@ -24,8 +24,8 @@ std::string Plain(Money amount) { return Format("${0:F2}", amount); }
 std::string Wanted(Money amount) { return Format("<color=yellow>${0:F2}</color>", amount); }
 
 /// Green exactly when the desk would accept it.
-std::string Entered(Money amount, Money wanted) {
-    return Format(amount == wanted ? "<color=green>${0:F2}</color>" : "<color=red>${0:F2}</color>", amount);
+std::string Entered(Money amount, bool isRight) {
+    return Format(isRight ? "<color=green>${0:F2}</color>" : "<color=red>${0:F2}</color>", amount);
 }
 
 }
@@ -190,9 +190,15 @@ void FrontDeskCounter::ShowPurchase(int roomID) {
 void FrontDeskCounter::SetCashDesc(Money given) {
     SetText(_setup.TMP_ChangeCash, Wanted(_cashChangedAmount));
     SetText(_setup.TMP_ReceiveCash, Plain(_cashReceivedAmount));
-    SetText(_setup.TMP_GivingCash, Entered(given, _cashChangedAmount));
+    const bool isRight = given == _cashChangedAmount;
+    SetText(_setup.TMP_GivingCash, Entered(given, isRight));
+    SetShown(_setup.GO_CashMatched, isRight);
 }
 
-void FrontDeskCounter::SetCardDesc(Money given) { SetText(_setup.TMP_GivingCard, Entered(given, _roomPrice)); }
+void FrontDeskCounter::SetCardDesc(Money given) {
+    const bool isRight = given == _roomPrice;
+    SetText(_setup.TMP_GivingCard, Entered(given, isRight));
+    SetShown(_setup.GO_CardMatched, isRight);
+}
 
 }

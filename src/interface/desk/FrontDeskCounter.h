@@ -47,6 +47,10 @@ public:
         Ref<Label> TMP_TotalCard;
         Ref<Object> Layout_Card;
         Ref<Label> TMP_GivingCard;
+        /// Marks beside the counted change and the typed amount, shown exactly while that is what the desk accepts:
+        /// the colour of the amount should not be the only sign.
+        Ref<Object> GO_CashMatched;
+        Ref<Object> GO_CardMatched;
         Ref<Object> GO_LayoutProcess;
         Ref<Object> GO_LayoutSuccess;
         Ref<Label> TMP_SuccessTotalPrice;

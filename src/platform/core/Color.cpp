@@ -1,5 +1,6 @@
 #include "platform/core/Color.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <utility>
@@ -7,7 +8,7 @@
 namespace Platform {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::uint32_t>, 12> NAMED{{
+constexpr std::array<std::pair<std::string_view, std::uint32_t>, 12> PURE{{
     {"black", 0x000000},
     {"blue", 0x0000FF},
     {"cyan", 0x00FFFF},
@@ -22,12 +23,35 @@ constexpr std::array<std::pair<std::string_view, std::uint32_t>, 12> NAMED{{
     {"yellow", 0xFFFF00},
 }};
 
+using Names = std::array<std::pair<std::string_view, Color>, PURE.size()>;
+
+Names& Shades() {
+    static Names shades = [] {
+        Names pure;
+        std::ranges::transform(PURE, pure.begin(),
+                               [](const auto& named) { return std::pair(named.first, Color::Hex(named.second)); });
+        return pure;
+    }();
+    return shades;
+}
+
+}
+
+std::optional<Color> Color::Named(std::string_view name) {
+    const auto found = std::ranges::find(Shades(), name, &Names::value_type::first);
+    if (found == Shades().end()) return {};
+    return found->second;
+}
+
+bool Color::SetNamed(std::string_view name, Color color) {
+    const auto found = std::ranges::find(Shades(), name, &Names::value_type::first);
+    if (found == Shades().end()) return false;
+    found->second = color;
+    return true;
 }
 
 std::optional<Color> Color::Parse(std::string_view text) {
-    for (const auto& [name, rgb] : NAMED) {
-        if (text == name) return Hex(rgb);
-    }
+    if (const auto named = Named(text)) return named;
     if (!text.starts_with('#')) return {};
     text.remove_prefix(1);
     if (text.size() != 3 && text.size() != 4 && text.size() != 6 && text.size() != 8) return {};

@@ -19,6 +19,11 @@ struct Color {
     }
     /// Reads "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" or a plain name such as "yellow".
     static std::optional<Color> Parse(std::string_view text);
+    /// The colour of a plain name, as rich text and rules name it: pure until a game paints the name in a shade of its
+    /// own with `SetNamed`, so that a `<color=red>` matches the rest of its screens.
+    static std::optional<Color> Named(std::string_view name);
+    /// Repaints a name of the list; an unknown name is refused. Meant for start-up, before anything is drawn.
+    static bool SetNamed(std::string_view name, Color color);
 
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color Black() { return {0, 0, 0, 1}; }

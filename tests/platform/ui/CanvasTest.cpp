@@ -40,6 +40,21 @@ TEST(Text, OnlyWellFormedColourTagsAreTaken) {
     EXPECT_EQ(RichText::Parse("<color=red><color=blue>a</color>b").back().color, RED);
 }
 
+TEST(Text, NamedColoursTakeTheShadesTheyAreGiven) {
+    constexpr Color BRICK = Color::Hex(0xE0463C);
+    EXPECT_EQ(Color::Named("red"), RED);
+    EXPECT_TRUE(Color::SetNamed("red", BRICK));
+    EXPECT_FALSE(Color::SetNamed("mauve", BRICK));
+
+    EXPECT_EQ(Color::Named("red"), BRICK);
+    EXPECT_EQ(Color::Parse("red"), BRICK);
+    EXPECT_EQ(RichText::Parse("<color=red>a</color>").front().color, BRICK);
+    // Only the name changed: the pure colour can still be asked for, and the other names keep theirs.
+    EXPECT_EQ(Color::Parse("#FF0000"), RED);
+    EXPECT_EQ(Color::Parse("green"), Color::Hex(0x00FF00));
+    EXPECT_FALSE(Color::Parse("mauve"));
+}
+
 TEST(Text, WrapsBetweenWordsAndShrinksToFit) {
     Object& box = Box(NewCanvas(), Vec2(0), {1000, 50});
     auto& label = box.Add<Label>({.text = "Short Stay", .fontSize = 40, .minFontSize = 20});

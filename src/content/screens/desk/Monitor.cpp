@@ -14,12 +14,16 @@ namespace {
 
 using Kit::At;
 
-/// Seen from the desk, a unit of the monitor is about one of the screen.
+/// Seen from the desk, a unit of the monitor is a little more than one of the screen.
 constexpr float WIDTH = 320;
-constexpr float HEADER = 40;
+constexpr float HEADER = 46;
 constexpr float PADDING = 8;
 constexpr Color WHITE = Color::White();
 constexpr Color CAPTION = Color::Hex(0xB9C6DC);
+/// The smallest text on the monitor, which is read from an arm's length and more.
+constexpr float CAPTION_TEXT = 24;
+/// The width of the tick beside an amount that is right.
+constexpr float MARK = 36;
 
 Object& AddHeader(Object& frame, Color color) {
     Object& header = Kit::Group(frame, "Header", Kit::Row(0, HEADER));
@@ -30,22 +34,28 @@ Object& AddHeader(Object& frame, Color color) {
 Label& AddHeading(Object& frame, std::string text, std::string_view icon, Color color) {
     Object& header = AddHeader(frame, color);
     Kit::Icon(header, "Icon", At(Anchor::Left, {PADDING, 0}, Vec2(32)), icon);
-    return Kit::Text(header, "Heading", Kit::Inset(48, 0, 0, 0), std::move(text), {24, WHITE, Alignment::Left});
+    return Kit::Text(header, "Heading", Kit::Inset(48, 0, 0, 0), std::move(text), {30, WHITE, Alignment::Left});
 }
 
 Image& AddCellState(Object& cell, std::string name, const RoomLooks::Look& look) {
     Image& ground = Kit::Patch(cell, std::move(name), RectLayout::Fill(), look.color, 12);
-    Kit::Icon(ground.GetObject(), "Icon", Kit::Row(41, 40), look.icon);
-    Kit::Text(ground.GetObject(), "Caption", Kit::Row(81, 26), look.caption, {Kit::SMALLEST_TEXT, WHITE});
+    Kit::Icon(ground.GetObject(), "Icon", Kit::Row(40, 38), look.icon);
+    Kit::Text(ground.GetObject(), "Caption", Kit::Row(78, 30, 2), look.caption, {CAPTION_TEXT, WHITE});
     return ground;
 }
 
-Image& AddSpinner(Object& cell) {
+/// The room that is being let: a guest and a rocking key, which say what is going on, where a bare spinner would only
+/// say "wait".
+Image& AddLetting(Object& cell) {
     Image& veil = Kit::Patch(cell, "IMG_Loading", RectLayout::Fill(), Palette::TEAL, 12);
-    const Ref<Object> arc = Kit::Group(veil.GetObject(), "Arc", At(Anchor::Center, {0, -18}, Vec2(50)));
-    arc->Add<Image>({.sprite = Shapes::Ring(), .fill = Image::Fill::Radial, .fillAmount = 0.75F});
-    const auto turn = [arc](const Playhead& at) { arc->SetLocalEulerAngles({0, 0, -360 * at.progress}); };
-    arc->Add<AnimationPlayer>({.clip = {.length = 1, .loop = true, .pose = turn}, .playsAutomatically = true});
+    Object& ground = veil.GetObject();
+    Kit::Icon(ground, "Guest", At(Anchor::Top, {-17, -40}, Vec2(38)), "Icons/Guest");
+    const Ref<Object> key = Kit::Icon(ground, "Key", At(Anchor::Top, {19, -42}, Vec2(34)), "Icons/Key").GetObject();
+    const auto rock = [key](const Playhead& at) {
+        key->SetLocalEulerAngles({0, 0, 16 * std::sin(2 * PI * at.progress)});
+    };
+    key->Add<AnimationPlayer>({.clip = {.length = 1.2F, .loop = true, .pose = rock}, .playsAutomatically = true});
+    Kit::Text(ground, "Caption", Kit::Row(78, 30, 2), "Check-in", {CAPTION_TEXT, WHITE});
     return veil;
 }
 
@@ -65,7 +75,7 @@ Unit_CounterRoom& AddCell(Object& grid, int index) {
     widgets.IMG_Locked = AddCellState(cell, "IMG_Locked", RoomLooks::LOCKED);
     widgets.TMP_UnlockConditionLevel = widgets.IMG_Locked->GetObject().GetInChildren<Label>();
     widgets.TMP_UnlockConditionLevel->GetObject().SetName("TMP_UnlockConditionLevel");
-    widgets.IMG_Loading = AddSpinner(cell);
+    widgets.IMG_Loading = AddLetting(cell);
     widgets.TMP_RoomID = Kit::Text(cell, "TMP_RoomID", Kit::Row(1, 42), "", {34, WHITE});
     return cell.Add<Unit_CounterRoom>(std::move(widgets));
 }
@@ -86,40 +96,52 @@ struct Line {
     const char* icon;
 };
 
-/// A caption with its amount beside it.
-Label& AddCashLine(Object& block, int index, const Line& line) {
-    constexpr float HEIGHT = 49;
+/// A caption with its amount beside it, and room for a mark right of that.
+Label& AddCashLine(Object& block, int index, const Line& line, float mark = 0) {
+    constexpr float HEIGHT = 47;
     const RectLayout place = Kit::Row(static_cast<float>(index) * HEIGHT, HEIGHT - 3);
     Object& row = Kit::Patch(block, line.caption, place, index < 2 ? Color::Clear() : Kit::DISPLAY, 10).GetObject();
     Kit::Icon(row, "Icon", At(Anchor::Left, {4, 0}, Vec2(30)), line.icon);
-    Kit::Text(row, "Caption", At(Anchor::Left, {40, 0}, {104, 30}), line.caption, {22, CAPTION, Alignment::Left});
-    return Kit::Readout(row, line.name, Kit::Inset(144, 0, 6, 0), 36);
+    Kit::Text(row, "Caption", At(Anchor::Left, {40, 0}, {104, 32}), line.caption,
+              {CAPTION_TEXT, CAPTION, Alignment::Left});
+    return Kit::Readout(row, line.name, Kit::Inset(144, 0, 6 + mark, 0), 36);
 }
 
-/// A caption over its amount.
-Label& AddCardLine(Object& block, int index, const Line& line) {
+/// A caption over its amount, and room for a mark right of that.
+Label& AddCardLine(Object& block, int index, const Line& line, float mark = 0) {
     constexpr float HEIGHT = 98;
     const RectLayout place = Kit::Row(static_cast<float>(index) * HEIGHT + 2, HEIGHT - 5);
     Object& row = Kit::Patch(block, line.caption, place, Kit::DISPLAY, 10).GetObject();
-    Kit::Text(row, "Caption", Kit::Row(3, 28, 10), line.caption, {22, CAPTION, Alignment::Left});
+    Kit::Text(row, "Caption", Kit::Row(2, 30, 10), line.caption, {CAPTION_TEXT, CAPTION, Alignment::Left});
     Kit::Icon(row, "Icon", At(Anchor::BottomLeft, {8, 10}, Vec2(44)), line.icon);
-    return Kit::Readout(row, line.name, Kit::Inset(60, 2, 10, 26), 52);
+    return Kit::Readout(row, line.name, Kit::Inset(60, 2, 10 + mark, 28), 52);
+}
+
+/// A tick right of an amount, in the room that its line left for it.
+Object& AddMatchMark(const Label& amount, std::string name, Vec2 offset) {
+    // The amount stands in the window of its readout, and that in its line.
+    Object& line = *amount.GetObject().Parent()->Parent();
+    const RectLayout place = At(Anchor::Right, offset, Vec2(MARK - 6));
+    Object& mark = Kit::Picture(line, std::move(name), place, Shapes::Circle(), Palette::LEAF).GetObject();
+    Kit::Icon(mark, "Icon", RectLayout::Fill(6), "Icons/Check");
+    mark.SetActive(false);
+    return mark;
 }
 
 Object& AddDirtyWarning(Object& frame) {
     Object& strip = Kit::Group(frame, "DirtyWarning", At(Anchor::Bottom, {0, 0}, {WIDTH, 32}));
     strip.Add<Image>({.color = Palette::BRASS});
     Kit::Icon(strip, "Icon", At(Anchor::Left, {PADDING + 4, 0}, Vec2(28)), "Icons/Broom");
-    Kit::Text(strip, "Caption", Kit::Inset(48, 0, 0, 0), "Dirty room: lower price",
-              {.size = 22, .alignment = Alignment::Left});
+    Kit::Text(strip, "Caption", Kit::Inset(46, 0, 4, 0), "Dirty room: lower price",
+              {.size = CAPTION_TEXT, .alignment = Alignment::Left});
     return strip;
 }
 
 void AddPurchase(Object& process, FrontDeskCounter::Setup& setup) {
     Object& frame = Kit::Group(process, "_framePurchase");
     Object& header = AddHeader(frame, Palette::TEAL);
-    setup.TMP_Title = Kit::Text(header, "TMP_Title", Kit::Inset(12, 0, 110, 0), "", {22, WHITE, Alignment::Left});
-    setup.TMP_RoomID = Kit::Text(header, "TMP_RoomID", Kit::Inset(210, 0, 12, 0), "", {24, WHITE, Alignment::Right});
+    setup.TMP_Title = Kit::Text(header, "TMP_Title", Kit::Inset(10, 0, 108, 0), "", {26, WHITE, Alignment::Left});
+    setup.TMP_RoomID = Kit::Text(header, "TMP_RoomID", Kit::Inset(214, 0, 8, 0), "", {28, WHITE, Alignment::Right});
     setup.DirtyWarning = AddDirtyWarning(frame);
 
     const RectLayout body = Kit::Inset(PADDING, 0, PADDING, HEADER + 4);
@@ -127,10 +149,12 @@ void AddPurchase(Object& process, FrontDeskCounter::Setup& setup) {
     setup.TMP_ReceiveCash = AddCashLine(cash, 0, {"TMP_ReceiveCash", "Received", "Icons/Cash"});
     setup.TMP_TotalCash = AddCashLine(cash, 1, {"TMP_TotalCash", "Total", "Icons/Receipt"});
     setup.TMP_ChangeCash = AddCashLine(cash, 2, {"TMP_ChangeCash", "Change", "Icons/Coin"});
-    setup.TMP_GivingCash = AddCashLine(cash, 3, {"TMP_GivingCash", "Giving", "Icons/Hand"});
+    setup.TMP_GivingCash = AddCashLine(cash, 3, {"TMP_GivingCash", "Giving", "Icons/Hand"}, MARK);
+    setup.GO_CashMatched = AddMatchMark(*setup.TMP_GivingCash, "GO_CashMatched", {-6, 0});
     Object& card = Kit::Group(frame, "Layout_Card", body);
     setup.TMP_TotalCard = AddCardLine(card, 0, {"TMP_TotalCard", "Total", "Icons/Receipt"});
-    setup.TMP_GivingCard = AddCardLine(card, 1, {"TMP_GivingCard", "Entered", "Icons/Card"});
+    setup.TMP_GivingCard = AddCardLine(card, 1, {"TMP_GivingCard", "Entered", "Icons/Card"}, MARK);
+    setup.GO_CardMatched = AddMatchMark(*setup.TMP_GivingCard, "GO_CardMatched", {-10, -13});
 
     setup.Layout_Cash = cash;
     setup.Layout_Card = card;
@@ -142,15 +166,15 @@ void AddSuccess(Object& screen, FrontDeskCounter::Setup& setup) {
     Object& layout = Kit::Group(screen, "GO_LayoutSuccess");
     AddHeading(layout, "THANK YOU!", "Icons/Sparkle", RoomLooks::READY.color);
     Object& seal =
-        Kit::Picture(layout, "Seal", At(Anchor::Top, {0, -52}, Vec2(76)), Shapes::Circle(), Palette::LEAF).GetObject();
-    Kit::Icon(seal, "Icon", RectLayout::Fill(14), "Icons/Check");
+        Kit::Picture(layout, "Seal", At(Anchor::Top, {0, -56}, Vec2(64)), Shapes::Circle(), Palette::LEAF).GetObject();
+    Kit::Icon(seal, "Icon", RectLayout::Fill(12), "Icons/Check");
     setup.TMP_SuccessTotalPrice =
-        Kit::Text(layout, "TMP_SuccessTotalPrice", Kit::Row(134, 48, PADDING), "", {36, Palette::BRASS});
+        Kit::Text(layout, "TMP_SuccessTotalPrice", Kit::Row(124, 50, PADDING), "", {40, Palette::BRASS});
 
-    Object& stay = Kit::Patch(layout, "Stay", At(Anchor::Bottom, {0, 12}, {216, 72}), Kit::DISPLAY, 12).GetObject();
-    Kit::Icon(stay, "Guests", At(Anchor::Left, {14, 15}, Vec2(28)), "Icons/Guest");
-    Kit::Icon(stay, "Length", At(Anchor::Left, {14, -15}, Vec2(28)), "Icons/Clock");
-    setup.TMP_StayInfo = Kit::Text(stay, "TMP_StayInfo", Kit::Inset(52, 0, 4, 0), "", {25, WHITE, Alignment::Left});
+    Object& stay = Kit::Patch(layout, "Stay", At(Anchor::Bottom, {0, 8}, {240, 84}), Kit::DISPLAY, 12).GetObject();
+    Kit::Icon(stay, "Guests", At(Anchor::Left, {14, 18}, Vec2(32)), "Icons/Guest");
+    Kit::Icon(stay, "Length", At(Anchor::Left, {14, -18}, Vec2(32)), "Icons/Clock");
+    setup.TMP_StayInfo = Kit::Text(stay, "TMP_StayInfo", Kit::Inset(54, 2, 4, 2), "", {30, WHITE, Alignment::Left});
     setup.GO_LayoutSuccess = layout;
     layout.SetActive(false);
 }

@@ -1,4 +1,5 @@
 #include "content/screens/PopupKit.h"
+#include "content/screens/Shapes.h"
 #include "content/screens/desk/CashierPanels.h"
 #include "content/screens/desk/RoomLooks.h"
 #include "interface/popups/cashier/CashierCounter_RoomNumber.h"
@@ -32,6 +33,15 @@ Label& AddDetail(Image& state, std::string name, std::string_view icon, float ab
     return Kit::Text(plate, std::move(name), Kit::Inset(36, 5, 8, 5), "", {26, WHITE, Alignment::Right});
 }
 
+/// An arrow down beside the price, which the dirty look shows with it: the price is lower, whatever its colour.
+void AddMarkdown(Image& dirty) {
+    const RectLayout place = At(Anchor::Right, {-DETAIL_WIDTH - 13, -11}, Vec2(30));
+    Object& mark = Kit::Picture(dirty.GetObject(), "Markdown", place, Shapes::Circle(), Palette::CREAM).GetObject();
+    Kit::Icon(mark, "Icon", RectLayout::Fill(4), "Icons/Up", Palette::ALARM)
+        .GetObject()
+        .SetLocalEulerAngles({0, 0, 180});
+}
+
 void RoomRow(Object& root) {
     RectTransform::Place(root, At(Anchor::Center, {0, 0}, ROW_SIZE));
     Button& button = Kit::PushButton(root, "BTN_Self", RectLayout::Fill(), {.color = Color::Clear()}).button;
@@ -41,6 +51,7 @@ void RoomRow(Object& root) {
     Image& open = AddState(row, "IMG_Default", RoomLooks::READY);
     widgets.IMG_Default = open;
     widgets.IMG_Dirty = AddState(open.GetObject(), "IMG_Dirty", RoomLooks::DIRTY);
+    AddMarkdown(*widgets.IMG_Dirty);
     widgets.TMP_RoomPrice = AddDetail(open, "TMP_RoomPrice", "Icons/Coin", -14);
     widgets.TMP_RoomLevel = Kit::Text(open.GetObject(), "TMP_RoomLevel", At(Anchor::TopRight, {-16, -6}, {130, 28}), "",
                                       {22, WHITE, Alignment::Right});

@@ -8,11 +8,6 @@
 namespace Orvanstead::Content::Hud {
 namespace {
 
-/// On a tall screen both banners stand under the counters, left of the buttons.
-constexpr float TALL_TOP = COUNTERS.y;
-constexpr float TALL_WIDTH = 560;
-constexpr float BANNER_HEIGHT = 76;
-
 /// What the tutorial's clips move.
 struct BannerRig {
     Ref<GroupFader> fader;
@@ -93,8 +88,7 @@ CleaningView& AddCleaningBar(Object& root) {
     constexpr Vec2 TRACK{366, 22};
     constexpr float RIM = 3;
     Object& screen = AddScreen(root, "CleaningView", BANNERS);
-    Object& bar = PlaceAtTop(Kit::Sign(Kit::SafeArea(screen), "_view", {}, Kit::CARD), Kit::MARGIN + PILL_HEIGHT + GAP,
-                             Kit::At(Anchor::TopLeft, {Kit::MARGIN, -TALL_TOP - BANNER_HEIGHT - GAP}, SIZE));
+    Object& bar = PlaceUnderStatus(Kit::Sign(Kit::SafeArea(screen), "_view", {}, Kit::CARD), SIZE.y);
     Kit::Icon(bar, "Icon", Kit::At(Anchor::Left, {14, 0}, Vec2(56)), "Icons/Broom");
     // Two lines high, since the text ends in a line break.
     Label& state = Kit::Text(bar, "TMP_CleaningState", Kit::At(Anchor::TopLeft, {80, -8}, {TRACK.x, 64}), "",

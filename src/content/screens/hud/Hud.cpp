@@ -31,6 +31,11 @@ Object& Hud::PlaceAsStatus(Object& object) {
                       Kit::At(Anchor::TopRight, {-Kit::MARGIN, -BELOW_FRAME_RATE}, {MIDDLE_WIDTH, PILL_HEIGHT}));
 }
 
+Object& Hud::PlaceUnderStatus(Object& object, float height) {
+    return PlaceAtTop(object, Kit::MARGIN + PILL_HEIGHT + GAP,
+                      Kit::At(Anchor::TopLeft, {Kit::MARGIN, -TALL_TOP - BANNER_HEIGHT - GAP}, {MIDDLE_WIDTH, height}));
+}
+
 void Hud::KeepClearOfCounters(Object& body) {
     Kit::ByShape(body, [size = body.Get<RectTransform>()->SizeDelta()](float aspect) {
         const Vec2 margin = (Kit::ScreenSize(aspect) - size) / 2.0F;

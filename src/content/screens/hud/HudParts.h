@@ -25,6 +25,10 @@ inline constexpr Vec2 COUNTERS{230, BELOW_FRAME_RATE + 2 * (PILL_HEIGHT + GAP)};
 inline constexpr float TILE = 92;
 /// On a wide screen, what stands in the middle is no wider than this, and so clear of the cashier panel.
 inline constexpr float MIDDLE_WIDTH = 470;
+/// On a tall screen the tutorial's banner stands under the counters, left of the buttons.
+inline constexpr float TALL_TOP = COUNTERS.y;
+inline constexpr float TALL_WIDTH = 560;
+inline constexpr float BANNER_HEIGHT = 76;
 
 ControlView& AddControls(Object& root);
 OnboardingView& AddTutorialBanner(Object& root);
@@ -39,6 +43,9 @@ Object& AddScreen(Object& root, std::string name, int order);
 Object& PlaceAtTop(Object& object, float fromTop, const RectLayout& tall);
 /// Gives `object` the place of the bar that shows the day, the time and the level.
 Object& PlaceAsStatus(Object& object);
+/// Gives `object` a place that height just under the status bar on a wide screen, and under the tutorial's banner on a
+/// tall one: clear of the status bar, the counters and the buttons.
+Object& PlaceUnderStatus(Object& object, float height);
 /// Centres a popup's body, but moves it right or down, as far as there is room, to be clear of the counters.
 void KeepClearOfCounters(Object& body);
 /// Has `object` swell and settle whenever the player returned is played.

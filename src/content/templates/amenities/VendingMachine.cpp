@@ -46,10 +46,11 @@ void AddCans(Object& machine, int id, int cell) {
 Label& AddCounter(Object& counters, int cell) {
     const Flavour& flavour = FLAVOURS[cell];
     Object& face = AddSignFace(counters, "Counter", CounterPlace(cell), COUNTER_SIZE);
-    Kit::Text(face, "Name", Kit::Inset(14, 0, 210, 0), flavour.name,
-              {.size = 36, .color = Lerp(flavour.color, IVORY, 0.4F), .alignment = Alignment::Left});
-    return Kit::Text(face, "TMP_AvailableCell", Kit::Inset(155, 0, 14, 0), "",
-                     {.size = 38, .color = Color::White(), .alignment = Alignment::Right});
+    Kit::Text(face, "Name", Kit::Inset(14, 0, 232, 0), flavour.name,
+              {.size = 40, .color = Lerp(flavour.color, IVORY, 0.4F), .alignment = Alignment::Left});
+    // Read from where the machine is refilled, a step or two away.
+    return Kit::Text(face, "TMP_AvailableCell", Kit::Inset(140, 0, 12, 0), "",
+                     {.size = 50, .color = Color::White(), .alignment = Alignment::Right});
 }
 
 void AddSoldOutBubble(Object& parent, Setup& setup) {

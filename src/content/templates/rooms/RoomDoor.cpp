@@ -67,8 +67,9 @@ void AddPriceTag(Object& doorway, Parts& parts) {
     parts.PriceTag =
         AddPlaque(*parts.PriceTagCanvas, "PriceTag", 1.38F, IVORY, EGuideMessage::PriceTag_InteractableObject);
     Object& sign = AddSign(parts.PriceTag->GetObject(), "Sign", FORWARD * -0.035F, PLAQUE_SIZE);
-    Kit::Icon(sign, "Icon", Centred({-56, 0}, Vec2(38)), "Icons/Tag");
-    parts.TMP_RoomPrice = Kit::Text(sign, "TMP_RoomPrice", Centred({20, 0}, {110, 50}), "", {.size = 29});
+    // Read from where it is tapped, an arm's length away or more.
+    Kit::Icon(sign, "Icon", Centred({-66, 0}, Vec2(34)), "Icons/Tag");
+    parts.TMP_RoomPrice = Kit::Text(sign, "TMP_RoomPrice", Centred({18, 0}, {124, 62}), "", {.size = 40});
 }
 
 /// Shows the room's level in stars.

@@ -13,7 +13,8 @@
 namespace Orvanstead {
 namespace {
 
-constexpr Color DIRTY_PRICE{1, 0, 0, 1};
+/// Red, in the shade that the game gives the name.
+Color DirtyPrice() { return Color::Named("red").value_or(Color{1, 0, 0, 1}); }
 
 }
 
@@ -45,7 +46,7 @@ void Unit_RoomNumber::UpdateStateUI(ERoomState state) {
     SetShown(IMG_Occupied, state == ERoomState::Occupied);
     SetShown(IMG_Dirty, state == ERoomState::Dirty);
     UpdateUserLevelUI(Facade_GameProgress::UserLevel());
-    if (TMP_RoomPrice) TMP_RoomPrice->SetColor(state == ERoomState::Dirty ? DIRTY_PRICE : Color::White());
+    if (TMP_RoomPrice) TMP_RoomPrice->SetColor(state == ERoomState::Dirty ? DirtyPrice() : Color::White());
 }
 
 void Unit_RoomNumber::UpdateUserLevelUI(int curLevel) {

@@ -12,7 +12,8 @@
 namespace Orvanstead {
 namespace {
 
-constexpr Color SHORT_OF_ENERGY{1, 0, 0, 1};
+/// Red, in the shade that the game gives the name.
+Color ShortOfEnergy() { return Color::Named("red").value_or(Color{1, 0, 0, 1}); }
 
 }
 
@@ -38,9 +39,9 @@ void PopupBehaviour_UpgradeRoomPrice::Refresh(EUpgradeUnitType type, int id, Mon
 
 void PopupBehaviour_UpgradeRoomPrice::SetPrice(Money price, int neededEnergy, bool isEnoughEnergy) {
     _setup.TMP_Price->SetText(Format("Price : ${0:F2}", price));
-    _setup.TMP_Price->SetColor(isEnoughEnergy ? GlobalGameSettings::AvailableCounterRoomColor() : SHORT_OF_ENERGY);
+    _setup.TMP_Price->SetColor(isEnoughEnergy ? GlobalGameSettings::AvailableCounterRoomColor() : ShortOfEnergy());
     _setup.TMP_NeededEnergy->SetText(ToText(neededEnergy));
-    _setup.TMP_NeededEnergy->SetColor(isEnoughEnergy ? Color::White() : SHORT_OF_ENERGY);
+    _setup.TMP_NeededEnergy->SetColor(isEnoughEnergy ? Color::White() : ShortOfEnergy());
     SetShown(_setup.GO_BTNNotAvailable, !isEnoughEnergy);
 }
 
