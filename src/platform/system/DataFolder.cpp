@@ -19,7 +19,9 @@ std::string Home() {
 }
 
 std::filesystem::path DataHome() {
-    if (const char* chosen = std::getenv("XDG_DATA_HOME"); chosen && *chosen) return chosen;
+    // A relative path is invalid by the XDG base directory rules: it would move the saves with the current folder.
+    const char* chosen = std::getenv("XDG_DATA_HOME");
+    if (chosen && std::filesystem::path(chosen).is_absolute()) return chosen;
     return Home() + "/.local/share";
 }
 
