@@ -52,9 +52,9 @@ bool CutRow(Data& record) {
     int last = record.MaxRoomID;
     for (const auto& [id, state] : record.RoomStates().Entries()) last = std::max(last, id);
     if (last <= Settings::LAST_ROOM_ID) return false;
-    Log::Warning(
-        Format("The saved row of rooms goes on to room {0}; a hotel ends at room {1}, so it opens with that many.",
-               last, Settings::LAST_ROOM_ID));
+    Log::Warning(Format(
+        "The saved row of rooms goes on to room {0}, but a hotel ends at room {1}: the rooms after it are dropped.",
+        last, Settings::LAST_ROOM_ID));
     record.ForgetRoomsAfter(Settings::LAST_ROOM_ID);
     return true;
 }
