@@ -59,7 +59,9 @@ void UseDesktopBackEnds() {
 
 }
 
-Game::Game(const Options& options) {
+Game::Game(const Options& options) : _folderLock(DataFolder::Lock::Take()) {
+    if (!_folderLock)
+        throw std::runtime_error("The hotel is already open: another game is using " + DataFolder::Path() + ".");
     if (options.isDeveloper) SettingsAssets::Override(BuildSetting::RESOURCE_PATH, "_dev", true);
     CheckInstallation();
     _window = OpenWindow(options);

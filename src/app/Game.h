@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+
+#include "platform/system/DataFolder.h"
 
 namespace Platform {
 class Window;
@@ -30,7 +33,8 @@ public:
         bool isDeveloper = false;
     };
 
-    /// Loads the first scene. Throws `std::runtime_error`, with one line for the player, when the game cannot run.
+    /// Loads the first scene. Throws `std::runtime_error`, with one line for the player, when the game cannot run, as
+    /// when another game holds the data folder; it has then touched nothing in the folder.
     explicit Game(const Options& options);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -43,6 +47,8 @@ public:
     void Run();
 
 private:
+    /// Two games on one folder would each write over what the other saved.
+    std::optional<Platform::DataFolder::Lock> _folderLock;
     std::unique_ptr<Platform::Window> _window;
 };
 

@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "platform/system/Application.h"
+#include "platform/system/Window.h"
 
 namespace {
 
@@ -20,8 +21,14 @@ void Play(Game::Options options) {
     std::signal(SIGPIPE, SIG_IGN);
 
     options.seed = std::random_device()();
-    Game game(options);
-    game.Run();
+    try {
+        Game game(options);
+        game.Run();
+    } catch (const std::exception& failure) {
+        // Started from the desktop entry, the game has no terminal to say it on.
+        Window::ShowError(std::string(Application::ProductName()), failure.what());
+        throw;
+    }
 }
 
 int Fail(const std::exception& failure, int exitCode) {

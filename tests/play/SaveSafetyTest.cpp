@@ -2,7 +2,10 @@
 #include <sys/inotify.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <map>
 #include <thread>
 
 #include "platform/core/Format.h"
@@ -28,6 +31,15 @@ auto CountFiles(std::string_view namePart) {
     return std::ranges::count_if(Files::FilesIn(DataFolder::Path()), [namePart](const std::string& path) {
         return path.find(namePart) != std::string::npos;
     });
+}
+
+/// Every file of the data folder, with its size and the time of its last change.
+auto Listing() {
+    std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> files;
+    for (const std::string& path : Files::FilesIn(DataFolder::Path())) {
+        files[path] = {std::filesystem::file_size(path), std::filesystem::last_write_time(path)};
+    }
+    return files;
 }
 
 /// Returns just as the last of that many writes to the data folder begins.
@@ -107,6 +119,32 @@ TEST_F(SaveSafety, PlayGoesOnWhileTheDiskIsFullAndIsSavedOnceItIsNot) {
         EXPECT_EQ(std::erase_if(log.errors, isAbout), 1) << file;
     }
     std::erase_if(log.errors, [](const std::string& error) { return error.starts_with("The preferences"); });
+}
+
+TEST_F(SaveSafety, OneGameHoldsTheFolderAndAKilledOneHoldsItNoLonger) {
+    PreparedHotel{}.Write();
+    ChildProcess killed({ORVANSTEAD_DRIVE_PROGRAM});
+    killed.Write("wait 3\n");
+    ASSERT_NE(killed.ReadLine(), "");
+    killed.Signal(SIGKILL);
+    ASSERT_EQ(killed.Wait(), -SIGKILL);
+
+    Start();
+    // Nothing is written while the game is paused, not even the session's ticks.
+    driver->Pause();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto before = Listing();
+    // With a display, the message would wait in its box for a click.
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    ChildProcess second({ORVANSTEAD_PROGRAM});
+    for (int tenths = 0; tenths < 300 && !second.HasEnded(); ++tenths) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(second.HasEnded()) << "a second game is open";
+    EXPECT_EQ(second.Wait(), EXIT_FAILURE);
+    EXPECT_EQ(Listing(), before);
+    driver->Resume();
 }
 
 }

@@ -77,8 +77,8 @@ TEST(SaveFormat, TheReaderTakesBlanksBareWordsAndEscapes) {
 }
 
 TEST(SaveFormat, TheReaderRefusesWhatIsBroken) {
-    for (const std::string text :
-         {"", "12", "}", "{", "{}}", "{a:1", "{a}", "{a:}", "{a:\"1}", R"({a:"\u12"})", R"({a:"\q"})", "{a:1]"}) {
+    for (const std::string text : {"", "12", "}", "{", "{}}", "{a:1", "{a}", "{a:}", "{a:\"1}", R"({a:"\u12"})",
+                                   R"({a:"\q"})", R"({a:"\ud800"})", "{a:1]"}) {
         EXPECT_THROW(SaveReader::Read(text), std::runtime_error) << text;
     }
     std::string nested;

@@ -5,6 +5,7 @@
 
 #include "foundation/files/ExtensionMethod.h"
 #include "platform/system/Application.h"
+#include "platform/system/Encoding.h"
 #include "platform/system/Files.h"
 #include "state/facades/Facade_GameProgress.h"
 #include "state/facades/Facade_Inventory.h"
@@ -20,6 +21,7 @@ namespace {
 using namespace Testing;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using namespace std::string_literals;
 
 std::string PathOf(std::string_view file) { return FileSaveUtil::GetFullPath(file, true); }
 
@@ -113,6 +115,10 @@ TEST(SaveSafety, EachDamagedFileIsKeptAndTheOthersLoad) {
         {ExtensionMethod::EncodeToBase64(R"({"level":"9", "exp)"), ".2.corrupt"},
         {ExtensionMethod::EncodeToBase64(std::string(1'000'000, '{')), ".3.corrupt"},
         {"", ".4.corrupt"},
+        // A new record in its place would be written over them.
+        {ExtensionMethod::EncodeToBase64("[1,2,3]"), ".5.corrupt"},
+        {Encoding::ToBase64(Encoding::ToUtf16Le(R"({"le)") + "\x00\xD8"s + Encoding::ToUtf16Le(R"(vel":"9"})")),
+         ".6.corrupt"},
     };
     for (const auto& [bytes, ending] : damages) {
         Files::Replace(path, bytes);

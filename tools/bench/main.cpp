@@ -29,6 +29,7 @@ constexpr Row ROWS[] = {
     {"Simulate/2", [] { return Simulate(2); }},
     {"Simulate/20", [] { return Simulate(20); }},
     {"Simulate/60", [] { return Simulate(60); }},
+    {"Simulate/400", [] { return Simulate(400); }},
     {"Draw/floor", DrawFloor, Figure::MeanFrame, Scale::Yardstick},
     {"Draw/lobby", DrawLobby, Figure::MeanFrame, Scale::AgainstYardstick},
     {"Draw/corridor", DrawCorridor, Figure::MeanFrame, Scale::AgainstYardstick},

@@ -1,6 +1,8 @@
 #include "drive/PreparedHotel.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "foundation/files/FileSaveUtil.h"
 #include "platform/core/Format.h"
@@ -26,8 +28,11 @@ std::string ByRoom(int rooms, const auto& valueOf) {
     return Braced(entries);
 }
 
+/// As much as a save holds, for a level beyond that.
 int ExpToReach(int level) {
-    return (level - 1) * Settings::EXP_INIT_MAX + (level - 1) * (level - 2) / 2 * Settings::EXP_INCREASEMENT;
+    const std::int64_t steps = level - 1;
+    const std::int64_t exp = steps * Settings::EXP_INIT_MAX + steps * (steps - 1) / 2 * Settings::EXP_INCREASEMENT;
+    return static_cast<int>(std::min<std::int64_t>(exp, std::numeric_limits<int>::max()));
 }
 
 }

@@ -61,7 +61,7 @@ void RoomManager::AddPair() {
 }
 
 void RoomManager::OfferNextPair(int unlockedRoomID) {
-    if (unlockedRoomID != LastRoomID()) return;
+    if (unlockedRoomID != LastRoomID() || unlockedRoomID >= GlobalGameSettings::LAST_ROOM_ID) return;
     AddPair();
     StoreNewRoom(unlockedRoomID + 1, ERoomState::Locked);
     StoreNewRoom(unlockedRoomID + 2, ERoomState::Locked);
@@ -75,7 +75,8 @@ void RoomManager::UnlockRoom(int roomID) {
 Routine RoomManager::ExpandRoom(int targetRoomID, Action<> complete) {
     if (_rooms.empty()) co_return;
     AudioUtil::PlaySFX(AudioUtil::ESFXType::Expand_Room2);
-    const int target = std::min(targetRoomID, std::max(LastRoomID(), ROOM_LEAP_LIMIT));
+    const int target =
+        std::min({targetRoomID, std::max(LastRoomID(), ROOM_LEAP_LIMIT), GlobalGameSettings::LAST_ROOM_ID});
 
     if (const auto room = FindRoom(target); room && room->State() == ERoomState::Locked) UnlockRoom(target);
     // Only a cheat asks for a room beyond the row. It gets all the new ones up to that.

@@ -31,7 +31,8 @@ public:
 private:
     void Stride(float length, float sidestep);
     void LookAhead();
-    void FindCorners();
+    /// A window that keeps its end may come close to it.
+    void FindCorners(bool keepsWindow = false);
     void CutCorners();
 
     dtPathCorridor _corridor;
@@ -39,7 +40,10 @@ private:
     Vec3 _end{0};
     /// Those still ahead, the next one first.
     std::vector<Vec3> _corners;
+    /// From the next corner on: along the corners, then straight from the end of the window to the end of the walk.
     float _beyondNextCorner = 0;
+    /// The last polygon in which corners are looked for, while that is short of the end.
+    dtPolyRef _windowEnd = 0;
     float _walkedSinceLook = 0;
     int _meshVersion = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <random>
 
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Object.h"
@@ -66,19 +67,32 @@ void PhysicsWorld::Remove(Collider& collider) {
 }
 
 void PhysicsWorld::ApplyChanges() {
+    std::vector<Collider*> added;
     for (const Ref<Collider>& collider : _changed) {
         if (!collider) continue;
         collider->_isAwaitingPlacement = false;
-        if (collider->IsLive()) Place(*collider);
+        if (collider->IsLive()) Place(*collider, added);
     }
     _changed.clear();
+
+    // A tree grown from a row in its order is a chain, down which each addition goes further than the one before: a
+    // long row of rooms would cost the square of its length. In a scrambled order it stays shallow. The order is the
+    // same in every run, and the serials keep the order of creation.
+    std::minstd_rand scrambler(static_cast<std::minstd_rand::result_type>(added.size()));
+    for (std::size_t left = added.size(); left > 1; --left) {
+        std::swap(added[left - 1], added[scrambler() % left]);
+    }
+    for (Collider* const collider : added) {
+        _world.addCollisionObject(&collider->_proxy->object, GroupOf(*collider), BODY | QUERY);
+    }
+    _addedSinceBalancing += static_cast<int>(added.size());
 
     if (_addedSinceBalancing < ADDITIONS_PER_BALANCING) return;
     _addedSinceBalancing = 0;
     for (btDbvt& tree : _broadphase.m_sets) tree.optimizeTopDown(SMALL_BRANCH);
 }
 
-void PhysicsWorld::Place(Collider& collider) {
+void PhysicsWorld::Place(Collider& collider, std::vector<Collider*>& added) {
     const PlacedShape placed = collider.Placed();
     if (collider._proxy && Shape(collider._proxy->placed) != Shape(placed)) Remove(collider);
     _triggerVersion += collider.IsTrigger() ? 1 : 0;
@@ -96,8 +110,7 @@ void PhysicsWorld::Place(Collider& collider) {
     proxy.object.setUserPointer(&collider);
     proxy.object.setFriction(GROUND_FRICTION);
     proxy.object.setActivationState(ISLAND_SLEEPING);
-    _world.addCollisionObject(&proxy.object, GroupOf(collider), BODY | QUERY);
-    ++_addedSinceBalancing;
+    added.push_back(&collider);
 }
 
 btDiscreteDynamicsWorld& PhysicsWorld::Bullet() {

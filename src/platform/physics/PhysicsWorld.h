@@ -53,7 +53,8 @@ public:
 private:
     PhysicsWorld();
     void ApplyChanges();
-    void Place(Collider& collider);
+    /// A new one is added to `added`, for the world to take in.
+    void Place(Collider& collider, std::vector<Collider*>& added);
 
     btDefaultCollisionConfiguration _configuration;
     btCollisionDispatcher _dispatcher{&_configuration};

@@ -1,9 +1,12 @@
 #include "platform/system/DataFolder.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
@@ -19,7 +22,9 @@ std::string Home() {
 }
 
 std::filesystem::path DataHome() {
-    if (const char* chosen = std::getenv("XDG_DATA_HOME"); chosen && *chosen) return chosen;
+    // A relative path is invalid by the XDG base directory rules: it would move the saves with the current folder.
+    const char* chosen = std::getenv("XDG_DATA_HOME");
+    if (chosen && std::filesystem::path(chosen).is_absolute()) return chosen;
     return Home() + "/.local/share";
 }
 
@@ -34,6 +39,21 @@ std::string Path() {
 }
 
 std::string Path(std::string_view fileName) { return Path().append("/").append(fileName); }
+
+std::optional<Lock> Lock::Take() {
+    // Opening changes nothing in the file, so a game that is kept out leaves the folder as it found it.
+    const int descriptor = ::open(Path("instance.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor < 0) return Lock(-1);
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) return Lock(descriptor);
+    const bool isHeld = errno == EWOULDBLOCK;
+    ::close(descriptor);
+    if (isHeld) return std::nullopt;
+    return Lock(-1);
+}
+
+Lock::~Lock() {
+    if (_descriptor >= 0) ::close(_descriptor);
+}
 
 void Seal() { isSealed = true; }
 bool IsSealed(std::string_view path) { return isSealed && path.starts_with(Path("")); }

@@ -41,9 +41,12 @@ char32_t FirstUnit(std::string_view bytes, const WideEncoding& encoding) {
     return unit;
 }
 
-std::string FromWide(std::string_view bytes, const WideEncoding& encoding) {
+/// Nothing, when it must be exact, if a character is malformed: a lone surrogate, a unit cut short.
+std::optional<std::string> FromWide(std::string_view bytes, const WideEncoding& encoding, bool isExact) {
+    constexpr char32_t LAST_CHARACTER = 0x10FFFF;
     std::string text;
     while (!bytes.empty()) {
+        const bool isCutShort = bytes.size() < encoding.UnitSize();
         char32_t character = FirstUnit(bytes, encoding);
         bytes.remove_prefix(std::min(encoding.UnitSize(), bytes.size()));
         if (character >= HIGH_SURROGATE && character < LOW_SURROGATE) {
@@ -52,6 +55,8 @@ std::string FromWide(std::string_view bytes, const WideEncoding& encoding) {
                 bytes.remove_prefix(encoding.UnitSize());
             }
         }
+        const bool isSurrogate = character >= HIGH_SURROGATE && character < SURROGATES_END;
+        if (isExact && (isCutShort || isSurrogate || character > LAST_CHARACTER)) return std::nullopt;
         Utf8::Append(text, character);
     }
     return text;
@@ -114,12 +119,14 @@ std::string ToUtf16Le(std::string_view text) {
     return bytes;
 }
 
-std::string FromUtf16Le(std::string_view bytes) { return FromWide(bytes, UTF16_LE); }
+std::string FromUtf16Le(std::string_view bytes) { return *FromWide(bytes, UTF16_LE, false); }
+
+std::optional<std::string> FromUtf16LeExactly(std::string_view bytes) { return FromWide(bytes, UTF16_LE, true); }
 
 std::string DecodeText(std::string_view bytes) {
     constexpr std::string_view UTF8_MARK = "\xEF\xBB\xBF";
     for (const WideEncoding& encoding : WIDE_ENCODINGS) {
-        if (bytes.starts_with(encoding.mark)) return FromWide(bytes.substr(encoding.mark.size()), encoding);
+        if (bytes.starts_with(encoding.mark)) return *FromWide(bytes.substr(encoding.mark.size()), encoding, false);
     }
     if (bytes.starts_with(UTF8_MARK)) bytes.remove_prefix(UTF8_MARK.size());
     return std::string(bytes);

@@ -15,6 +15,8 @@ std::optional<std::string> FromBase64(std::string_view text);
 /// Low byte first, without a byte-order mark.
 std::string ToUtf16Le(std::string_view text);
 std::string FromUtf16Le(std::string_view bytes);
+/// Nothing if a character is malformed, such as a lone surrogate.
+std::optional<std::string> FromUtf16LeExactly(std::string_view bytes);
 
 /// Follows a leading byte-order mark (UTF-8, UTF-16 or UTF-32) and drops it; without one the bytes are UTF-8.
 std::string DecodeText(std::string_view bytes);

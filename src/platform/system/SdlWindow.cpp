@@ -151,3 +151,11 @@ void SdlWindow::MeasureScreen() {
 }
 
 }
+
+namespace Platform {
+
+void Window::ShowError(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
+}

@@ -20,6 +20,10 @@ public:
     /// Has a size, and neither pixels nor events.
     static std::unique_ptr<Window> Quiet(int width, int height);
 
+    /// An error in a box of its own, for a player who started the game from a desktop entry and has no terminal to
+    /// read it on. Waits until it is closed; nothing when there is no display.
+    static void ShowError(const std::string& title, const std::string& text);
+
     /// Null while there is none.
     static Window* Current() { return _current; }
 

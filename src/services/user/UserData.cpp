@@ -1,7 +1,7 @@
 #include "services/user/UserData.h"
 
 #include "foundation/Namespaces.h"
-#include "foundation/files/FileSaveUtil.h"
+#include "foundation/files/EncodedFile.h"
 #include "foundation/text/CollectionExtensions.h"
 #include "platform/core/Format.h"
 #include "platform/system/Json.h"
@@ -61,12 +61,16 @@ void Read(const Json& json, std::vector<T>& values) {
     }
 }
 
+EncodedFile& File() {
+    static EncodedFile file(UserData::FILE_NAME, "UserData");
+    return file;
+}
+
+/// Null for a new record.
 Json ReadFile() {
-    try {
-        return Json::ParseObject(FileSaveUtil::Load(UserData::FILE_NAME));
-    } catch (const JsonError&) {
-        return {};
-    }
+    Json json;
+    File().Read([&json](const std::string& text) { json = Json::ParseObject(text); });
+    return json;
 }
 
 }
@@ -95,7 +99,7 @@ void UserData::Save() {
     updateTime = WallClock::LocalNow().ToUsText();
     Json json;
     ForEachMember(*this, [&json](const char* name, const auto& value) { json.Set(name, value); });
-    FileSaveUtil::Save(FILE_NAME, json.Compact());
+    File().Write(json.Compact());
 }
 
 }

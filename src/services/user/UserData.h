@@ -44,7 +44,8 @@ struct UserData {
     bool isOnOpenAppAds = false;
     std::string timeOffsetStr;
 
-    /// A record that is missing or incomplete is made whole and written at once.
+    /// A record that is missing or incomplete is made whole and written at once. A file that holds no record is set
+    /// aside first; one that cannot be opened is never written.
     static UserData Load();
     void Save();
 };

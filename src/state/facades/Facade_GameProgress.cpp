@@ -1,5 +1,7 @@
 #include "state/facades/Facade_GameProgress.h"
 
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
 #include "state/facades/Plausible.h"
 #include "state/saves/SaveDataManager.h"
 #include "state/saves/SaveData_GameProgress.h"
@@ -17,10 +19,65 @@ constexpr int MINUTES_PER_DAY = 24 * 60;
 /// Every room that was bought has a stored state, so the row cannot be much longer than the list of them.
 int HighestPlausibleRoomID(const Data& record) {
     constexpr int SLACK = 40;
-    return Settings::FIRST_ROOM_ID + static_cast<int>(record.RoomStates().Entries().size()) + SLACK;
+    const int listed = Settings::FIRST_ROOM_ID + static_cast<int>(record.RoomStates().Entries().size()) + SLACK;
+    return std::min(listed, Settings::LAST_ROOM_ID);
 }
 
 bool IsKnown(ERoomState state) { return state >= ERoomState::Clean && state <= ERoomState::Locked; }
+
+int PlausibleMaxRoomID(const Data& record) {
+    int highest = Settings::FIRST_ROOM_ID;
+    const int limit = HighestPlausibleRoomID(record);
+    if (record.MaxRoomID >= highest && record.MaxRoomID <= limit) return record.MaxRoomID;
+
+    for (const auto& [id, state] : record.RoomStates().Entries()) {
+        if (id <= limit && IsKnown(state) && state != ERoomState::Locked) highest = std::max(highest, id);
+    }
+    return highest;
+}
+
+int PlausibleDay(int day) { return std::clamp(day, 1, Plausible::MAX_COUNT); }
+int PlausibleMinute(int minute) { return std::clamp(minute, 0, MINUTES_PER_DAY); }
+int PlausibleTrash(int count) { return std::clamp(count, 0, Settings::HOTEL_TRASH_MAX_CNT); }
+int PlausibleRestroomID(int id) { return std::clamp(id, 0, Settings::RESTROOM_ID); }
+int PlausibleMachineID(int id) { return std::clamp(id, 0, Settings::LOUNGE_VENDING_MACHINE_ID); }
+
+int PlausibleTutorialState(int state) {
+    return std::clamp(state, static_cast<int>(EFirstTutorialType::Done),
+                      static_cast<int>(EFirstTutorialType::ChargeRestroom_Fill));
+}
+
+/// A row cut short keeps the rooms up to the last that a hotel can have.
+bool CutRow(Data& record) {
+    int last = record.MaxRoomID;
+    for (const auto& [id, state] : record.RoomStates().Entries()) last = std::max(last, id);
+    if (last <= Settings::LAST_ROOM_ID) return false;
+    Log::Warning(Format(
+        "The saved row of rooms goes on to room {0}, but a hotel ends at room {1}: the rooms after it are dropped.",
+        last, Settings::LAST_ROOM_ID));
+    record.ForgetRoomsAfter(Settings::LAST_ROOM_ID);
+    return true;
+}
+
+/// What the getters correct is what the next save writes, so that a file edited by hand is mended for good.
+bool Correct(Data& record) {
+    bool isChanged = CutRow(record);
+    const auto correct = [&isChanged](int& value, int plausible) {
+        isChanged |= std::exchange(value, plausible) != plausible;
+    };
+    correct(record.Level, Plausible::Level(record.Level));
+    correct(record.Exp, Plausible::Count(record.Exp));
+    correct(record.MaxRoomID, PlausibleMaxRoomID(record));
+    correct(record.GameDay, PlausibleDay(record.GameDay));
+    correct(record.GameMinute, PlausibleMinute(record.GameMinute));
+    correct(record.FirstTutorialState, PlausibleTutorialState(record.FirstTutorialState));
+    correct(record.HotelCleanlinessLevel, Plausible::Level(record.HotelCleanlinessLevel));
+    correct(record.HotelTrashCnt, PlausibleTrash(record.HotelTrashCnt));
+    correct(record.HotelCleanlinessExp, Plausible::Count(record.HotelCleanlinessExp));
+    correct(record.MaxRestroomID, PlausibleRestroomID(record.MaxRestroomID));
+    correct(record.MaxVendingMachineID, PlausibleMachineID(record.MaxVendingMachineID));
+    return isChanged;
+}
 
 }
 
@@ -50,43 +107,27 @@ bool Facade_GameProgress::Store(void (Data::*set)(int, T), int key, T value) {
 
 int Facade_GameProgress::UserLevel() { return Plausible::Level(Read(&Data::Level, 1)); }
 int Facade_GameProgress::UserExp() { return Plausible::Count(Read(&Data::Exp, 0)); }
-int Facade_GameProgress::GameDay() { return std::clamp(Read(&Data::GameDay, 1), 1, Plausible::MAX_COUNT); }
-int Facade_GameProgress::GameMinute() { return std::clamp(Read(&Data::GameMinute, 0), 0, MINUTES_PER_DAY); }
+int Facade_GameProgress::GameDay() { return PlausibleDay(Read(&Data::GameDay, 1)); }
+int Facade_GameProgress::GameMinute() { return PlausibleMinute(Read(&Data::GameMinute, 0)); }
 bool Facade_GameProgress::IsNewDay() { return Read(&Data::IsNewDay, false); }
 int Facade_GameProgress::HotelCleanlinessLevel() { return Plausible::Level(Read(&Data::HotelCleanlinessLevel, 1)); }
 int Facade_GameProgress::HotelCleanlinessExp() { return Plausible::Count(Read(&Data::HotelCleanlinessExp, 0)); }
-int Facade_GameProgress::HotelTrashCnt() {
-    return std::clamp(Read(&Data::HotelTrashCnt, 0), 0, Settings::HOTEL_TRASH_MAX_CNT);
-}
-int Facade_GameProgress::MaxRestroomID() { return std::clamp(Read(&Data::MaxRestroomID, 0), 0, Settings::RESTROOM_ID); }
-int Facade_GameProgress::MaxVendingMachineID() {
-    return std::clamp(Read(&Data::MaxVendingMachineID, 0), 0, Settings::LOUNGE_VENDING_MACHINE_ID);
-}
-
-int Facade_GameProgress::FirstTutorialState() {
-    return std::clamp(Read(&Data::FirstTutorialState, 0), static_cast<int>(EFirstTutorialType::Done),
-                      static_cast<int>(EFirstTutorialType::ChargeRestroom_Fill));
-}
+int Facade_GameProgress::HotelTrashCnt() { return PlausibleTrash(Read(&Data::HotelTrashCnt, 0)); }
+int Facade_GameProgress::MaxRestroomID() { return PlausibleRestroomID(Read(&Data::MaxRestroomID, 0)); }
+int Facade_GameProgress::MaxVendingMachineID() { return PlausibleMachineID(Read(&Data::MaxVendingMachineID, 0)); }
+int Facade_GameProgress::FirstTutorialState() { return PlausibleTutorialState(Read(&Data::FirstTutorialState, 0)); }
 
 int Facade_GameProgress::MaxRoomID() {
     const auto record = Record();
-    int highest = Settings::FIRST_ROOM_ID;
-    if (!record) return highest;
-    const int limit = HighestPlausibleRoomID(*record);
-    if (record->MaxRoomID >= highest && record->MaxRoomID <= limit) return record->MaxRoomID;
-
-    for (const auto& [id, state] : record->RoomStates().Entries()) {
-        if (id <= limit && IsKnown(state) && state != ERoomState::Locked) highest = std::max(highest, id);
-    }
-    return highest;
+    return record ? PlausibleMaxRoomID(*record) : Settings::FIRST_ROOM_ID;
 }
 
 void Facade_GameProgress::SetUserLevel(int level) {
-    if (Store(&Data::Level, level)) OnLevelUp(UserLevel());
+    if (Store(&Data::Level, Plausible::Level(level))) OnLevelUp(UserLevel());
 }
 
 void Facade_GameProgress::SetUserExp(int exp) {
-    if (Store(&Data::Exp, exp)) OnExpChanged(UserExp());
+    if (Store(&Data::Exp, Plausible::Count(exp))) OnExpChanged(UserExp());
 }
 
 void Facade_GameProgress::AddUserExp(int exp) {
@@ -94,18 +135,19 @@ void Facade_GameProgress::AddUserExp(int exp) {
 }
 
 void Facade_GameProgress::SetGameDay(int day) {
-    if (Store(&Data::GameDay, day)) OnGameDayChanged(day);
+    if (Store(&Data::GameDay, PlausibleDay(day))) OnGameDayChanged(GameDay());
 }
 
 void Facade_GameProgress::SetGameMinute(int minute) {
-    if (Store(&Data::GameMinute, minute)) OnGameMinuteChanged(minute);
+    if (Store(&Data::GameMinute, PlausibleMinute(minute))) OnGameMinuteChanged(GameMinute());
 }
 
 void Facade_GameProgress::SetFirstTutorialState(int state) { Store(&Data::FirstTutorialState, state); }
 void Facade_GameProgress::SetIsNewDay(bool isNewDay) { Store(&Data::IsNewDay, isNewDay); }
 
 void Facade_GameProgress::SetHotelCleanlinessLevel(int level) {
-    if (Store(&Data::HotelCleanlinessLevel, level)) OnHotelCleanlinessLevelChanged(level);
+    if (Store(&Data::HotelCleanlinessLevel, Plausible::Level(level)))
+        OnHotelCleanlinessLevelChanged(HotelCleanlinessLevel());
 }
 
 void Facade_GameProgress::AddHotelCleanlinessExp(int exp) {
@@ -219,6 +261,7 @@ bool Facade_GameProgress::OnInit() {
     // An amenity that the file lacks would forget every sale and every refill.
     _saveData->Restrooms.AddMissing();
     _saveData->Machines.AddMissing();
+    if (Correct(*_saveData)) _saveData->ReserveSave(1);
     return true;
 }
 

@@ -31,6 +31,14 @@ public:
 
     const std::vector<Entry>& Entries() const { return _entries; }
 
+    /// Those whose id fails the test are kept, in their order.
+    template <class Test>
+    void EraseIf(const Test& test) {
+        std::erase_if(_entries, [&test](const Entry& entry) { return test(entry.first); });
+        _positions.clear();
+        for (std::size_t i = 0; i < _entries.size(); ++i) _positions.emplace(_entries[i].first, i);
+    }
+
 private:
     std::vector<Entry> _entries;
     std::map<int, std::size_t> _positions;

@@ -146,6 +146,14 @@ void SaveData_GameProgress::OnUpdateData() const {
     OnSave(table);
 }
 
+void SaveData_GameProgress::ForgetRoomsAfter(int roomID) {
+    const auto isAfter = [roomID](int id) { return id > roomID; };
+    _roomStateDic.EraseIf(isAfter);
+    _roomLevelDic.EraseIf(isAfter);
+    _roomPriceDic.EraseIf(isAfter);
+    _roomMaxPriceDic.EraseIf(isAfter);
+}
+
 int SaveData_GameProgress::GetRoomAvailableCnt() const {
     const auto& rooms = _roomStateDic.Entries();
     const auto isUnlocked = [](const auto& room) { return room.second != ERoomState::Locked; };

@@ -32,6 +32,8 @@ public:
     void SetRoomMaxPrice(int roomID, Money price) { _roomMaxPriceDic.Set(roomID, price); }
     int GetRoomAvailableCnt() const;
     const IdMap<ERoomState>& RoomStates() const { return _roomStateDic; }
+    /// Drops every record of the rooms after that one.
+    void ForgetRoomsAfter(int roomID);
 
     int GetDayCustomer(int day) const { return _dayCustomerDic.Get(day); }
     void SetDayCustomer(int day, int customerCnt) { _dayCustomerDic.Set(day, customerCnt); }

@@ -69,7 +69,9 @@ std::string SaveReader::ReadQuoted() {
         if (c != '\\') {
             value += c;
         } else if (const char letter = TakeAny(); letter == 'u') {
-            value += Encoding::FromUtf16Le(ReadCodeUnits());
+            const auto characters = Encoding::FromUtf16LeExactly(ReadCodeUnits());
+            if (!characters) Fail("a lone surrogate");
+            value += *characters;
         } else if (const std::size_t known = LETTERS.find(letter); known != LETTERS.npos) {
             value += MEANINGS[known];
         } else {

@@ -58,6 +58,11 @@ public:
     static constexpr Money VendingMachinePriceMax = Money::Dollars(5);
 
     static constexpr int FIRST_ROOM_ID = 101;
+    /// Far beyond what play or the cheats reach: a year of daily play comes to about 200 rooms, and a cheat's
+    /// expansion stops at room 200. A row of thousands, as an edited file may hold, would take minutes to open and
+    /// would run the navigation mesh out of tiles.
+    static constexpr int MAX_ROOM_CNT = 1000;
+    static constexpr int LAST_ROOM_ID = FIRST_ROOM_ID + MAX_ROOM_CNT - 1;
     static constexpr int MAX_ROOM_LEVEL = 3;
     static constexpr Money ROOM_EXPAND_PRICE_PER_LEVEL = Money::Dollars(30);
     /// Unlocking this room brings the restroom and the lounge.

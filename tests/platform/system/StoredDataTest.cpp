@@ -32,6 +32,15 @@ TEST(Files, AWriteThatFailsHalfWayLeavesTheOldFileAndNoLitter) {
     EXPECT_EQ(Files::FilesIn(DataFolder::Path()), std::vector{path});
 }
 
+TEST(DataFolder, ARelativeDataHomeIsIgnoredAsIfUnset) {
+    const std::string home = std::getenv("XDG_DATA_HOME");
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_DATA_HOME", "saves", 1);
+    EXPECT_EQ(DataFolder::Path(), home + "/.local/share/orvanstead");
+    EXPECT_FALSE(Files::FolderExists("saves"));
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
+}
+
 TEST(Encoding, Base64RoundTripsAndRefusesBrokenText) {
     const std::pair<std::string, std::string> pairs[]{
         {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"\xFB\xFF\0"s, "+/8A"}};
