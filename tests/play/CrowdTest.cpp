@@ -40,8 +40,8 @@ TEST_F(Crowd, AFullQueueShutsThePlayerOutOfNothingAndNobodyWalksThroughThem) {
     Closeness& closeness = Object::Create("Closeness").Add<Closeness>();
 
     WalkTo(*driver, Main::Instance()->InteractableCounter()->GetObject());
-    for (const Vec3 place : {Vec3(-5.5F, 0, -8.5F), Vec3(-11, 0, 3.5F), Vec3(-5.5F, 0, 4.3F), Vec3(6, 0, 0),
-                             Vec3(-9, 0, -4), Vec3(-3, 0, 1)}) {
+    for (const Vec3& place : {Vec3(-5.5F, 0, -8.5F), Vec3(-11, 0, 3.5F), Vec3(-5.5F, 0, 4.3F), Vec3(6, 0, 0),
+                              Vec3(-9, 0, -4), Vec3(-3, 0, 1)}) {
         WalkTo(*driver, place);
         EXPECT_TRUE(isFull());
     }

@@ -101,9 +101,8 @@ float NavAgent::WantedSidestep() const {
     const float sight = std::min(SIGHT, _path->Remaining() - FINAL_APPROACH);
     float sidestep = 0;
     for (const NavAgent* const other : agents) {
-        if (other != this)
-            sidestep +=
-                SidestepFrom(other->_position - _position, other->_setup.radius, other->_desiredVelocity, sight);
+        if (other == this) continue;
+        sidestep += SidestepFrom(other->_position - _position, other->_setup.radius, other->_desiredVelocity, sight);
     }
     // Where it stands now, since it moves by itself and its velocity is its own affair.
     for (const NavObstacle* const obstacle : NavObstacle::All()) {

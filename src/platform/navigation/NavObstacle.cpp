@@ -1,6 +1,6 @@
 #include "platform/navigation/NavObstacle.h"
 
-#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/navigation/NavAgent.h"
@@ -37,7 +37,7 @@ Vec3 NavObstacle::WayOut(Vec3 heading) const {
         const float distance = Length(offset);
         if (distance >= room) continue;
 
-        Vec3 away = distance > 1e-4F ? offset / distance : ANY_WAY;
+        const Vec3 away = distance > 1e-4F ? offset / distance : ANY_WAY;
         if (Dot(away, -ahead) > HEAD_ON) {
             // Aside to whichever side it already leans, and to the right when it leans to neither.
             const Vec3 right = Cross(UP, ahead);
