@@ -5,6 +5,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/navigation/NavObstacle.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/Camera.h"
 #include "player/FPSCameraController.h"
@@ -19,6 +20,8 @@ namespace {
 
 /// Keeps the feet on the floor when it steps down.
 constexpr float GROUNDED_VELOCITY = -2;
+/// So much of an overlap with people left after sliding off them: a wall is in the way.
+constexpr float PINNED = 0.5F;
 
 }
 
@@ -68,6 +71,21 @@ void PlayerUnit::Update() {
         _setup.characterController->Move(UP * _verticalVelocity * Time::Delta());
     }
     Fall();
+}
+
+// People give way to the player, but never wait for them: the player's body slides off theirs, through the controller,
+// which keeps it out of walls. When a wall leaves no way out, the player gives way in turn and passes, or a crowd could
+// shut them in at the desk. While cleaning the player stands firm, since a nudge would take the aim off the dirt.
+void PlayerUnit::LateUpdate() {
+    if (_isFrozen || !_setup.navObstacle) return;
+    if (_setup.fpsInteraction && _setup.fpsInteraction->IsSameTarget()) return;
+    const bool isWalking = _isControlling && _inputFactor > 0;
+    const Vec3 wayOut = _setup.navObstacle->WayOut(isWalking ? _moveDirection : Vec3(0));
+    if (wayOut == Vec3(0)) return;
+
+    const Vec3 start = GetObject().Position();
+    _setup.characterController->Move(wayOut);
+    if (Length(_setup.navObstacle->WayOut()) > Length(wayOut) * PINNED) GetObject().SetPosition(start);
 }
 
 void PlayerUnit::Walk() {

@@ -9,6 +9,7 @@
 namespace Platform {
 class Camera;
 class CharacterController;
+class NavObstacle;
 }
 
 namespace Velk::VirtualWorld {
@@ -30,6 +31,8 @@ public:
         Ref<FPSCameraController> camController = {};
         /// On this object.
         Ref<CharacterController> characterController = {};
+        /// On this object, so that people walk round the player.
+        Ref<NavObstacle> navObstacle = {};
         Ref<Orvanstead::FPSInteraction> fpsInteraction = {};
         /// Where a carried stack hangs: a child of the camera.
         Ref<Object> holdRoot = {};
@@ -80,6 +83,8 @@ public:
 
 protected:
     void Update() override;
+    /// Once people have walked.
+    void LateUpdate() override;
 
 private:
     void Walk();

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "drive/Failure.h"
+#include "platform/navigation/NavAgent.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
@@ -141,30 +142,55 @@ Vec3 PlaceToUse(const Object& target) {
     const Vec3 middle = Flattened(MiddleOf(target));
 
     const std::vector<Bounds> zones = Zones();
+    const std::vector<Vec3> people = StandingPeople();
 
     Vec3 best = middle;
     float shortest = std::numeric_limits<float>::max();
-    for (const float distance : {1.7F, 1.2F, 2.2F}) {
+    const auto tryPlacesAround = [&](float distance, float room) {
         for (int i = 0; i < DIRECTIONS; ++i) {
             const Vec3 around = Euler(0, 360.0F * static_cast<float>(i) / DIRECTIONS, 0) * FORWARD * distance;
             const NavMesh::Path path = NavMesh::FindPath(feet, middle + around);
             if (!path.isComplete || path.Length() >= shortest) continue;
             const Vec3 place = Flattened(path.corners.back()) + UP * feet.y;
             if (std::ranges::any_of(zones, [place](const Bounds& zone) { return zone.Contains(place); })) continue;
+            if (!IsClearOf(people, place, room)) continue;
             if (!AimPoint(place + eyeHeight, target, Reach(EASY_REACH)) || IsCramped(place + eyeHeight)) continue;
             best = place;
             shortest = path.Length();
         }
-        if (best != middle) break;
+    };
+    // With room to get there, rather than into a gap between two who stand; failing that, beside them, or among them.
+    for (const float room : {PERSON_ROOM + 0.25F, PERSON_ROOM, 0.0F}) {
+        for (const float distance : {1.7F, 1.2F, 2.2F}) {
+            tryPlacesAround(distance, room);
+            if (best != middle) return best;
+        }
     }
     return best;
 }
 
+std::vector<Vec3> StandingPeople() {
+    std::vector<Vec3> people;
+    for (const NavAgent* const agent : NavAgent::All()) {
+        // Idle, or stopped with a way ahead, as in the queue of a machine.
+        constexpr float AT_A_STANDSTILL = 0.1F;
+        if (Length(agent->Velocity()) < AT_A_STANDSTILL) people.push_back(Flattened(agent->GetObject().Position()));
+    }
+    return people;
+}
+
+bool IsClearOf(const std::vector<Vec3>& people, Vec3 place, float room) {
+    return std::ranges::all_of(people, [&](Vec3 person) { return Length(Flattened(place - person)) >= room; });
+}
+
+// Not only what is in focus now: someone who walks by may nudge the player, and the view with them, before the finger
+// lands.
 bool WouldUseSomething(Vec2 point) {
     const Ref<IInteractable> inFocus = Player().FPSInteraction()->CurrentTarget();
     for (const RaycastHit& hit : Physics::RaycastAll(Camera::Main()->ScreenPointToRay(point))) {
         const Ref<IInteractable> met = hit.collider->GetObject().Get<IInteractable>();
-        if (met && (met == inFocus || met->IsAlwaysActive())) return true;
+        const bool isWithinReach = hit.distance <= GlobalGameSettings::MaxInteractionDistance();
+        if (met && (met == inFocus || isWithinReach || met->IsAlwaysActive())) return true;
     }
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "foundation/Namespaces.h"
 #include "platform/scene/Object.h"
@@ -32,6 +33,13 @@ Vec3 PlaceToUse(const Object& target);
 bool WouldUseSomething(Vec2 point);
 /// The point nearest to `wish` where a finger lands on `panel`, if possible without using anything in the hotel.
 std::optional<Vec2> LandingPoint(const Object& panel, Vec2 wish);
+
+/// Between the middles of the player and someone who stands, with a little to spare: less than half the room between
+/// two lines of the queue, which the player can pass between.
+inline constexpr float PERSON_ROOM = 0.62F;
+/// Where people stand still, on the level. They must be walked round; those who walk give way.
+std::vector<Vec3> StandingPeople();
+bool IsClearOf(const std::vector<Vec3>& people, Vec3 place, float room = PERSON_ROOM);
 
 /// Something usable that is very near can fill the view, and then no finger lands without using it.
 bool IsCramped(Vec3 eye);

@@ -18,7 +18,8 @@
 namespace Orvanstead::Content {
 namespace {
 
-/// People walk through the player, who should not see a head from within.
+/// People keep clear of the player, but may pass one who is pinned against a wall or cleaning, and a head is never seen
+/// from within.
 constexpr float PASSING_DISTANCE = 0.45F;
 constexpr float NEAR_DISTANCE = 3.3F;
 constexpr float FAR_DISTANCE = 6.5F;

@@ -18,6 +18,7 @@
 #include "player/interaction/InteractableTouchable.h"
 #include "player/interaction/InteractableTrashCan.h"
 #include "player/interaction/TargetGate.h"
+#include "state/settings/GlobalGameSettings.h"
 
 namespace Orvanstead::Content {
 namespace {
@@ -57,21 +58,29 @@ void AddDeskTop(Object& place) {
              [](MeshBuilder& b) { b.Shadow(UP * 0.012F, Vec2(DESK_SIZE.x, DESK_SIZE.z) + 0.55F, 0.45F); });
 }
 
+bool IsWithinReach(Vec3 eye, Vec3 place) {
+    return Length(Flattened(eye - place)) <= GlobalGameSettings::MaxInteractionDistance();
+}
+
 InteractableTeleportable& AddCounter(Object& place) {
     // The takings fly to the money counter from this object's place, so it stands on the desk's top.
     Object& counter = place.AddChild("Counter", UP * DESK_SIZE.y);
     AddModel(counter, "ReceptionDesk", ReceptionDesk(DESK_SIZE), -UP * DESK_SIZE.y);
     Collider& body = AddObstacle(counter, -UP * (DESK_SIZE.y / 2), DESK_SIZE);
-    // A level gaze finds the desk too.
+    // A level gaze finds the desk too, but only from within reach: from across the lobby these stand before the wall
+    // behind the desk, and looking at its sign would call the player closer.
     for (const float x : {-1.35F, 1.3F}) {
-        counter.Add<Collider>(
-            {.shape = Shape::Box({1.3F, 0.75F, 0.5F}), .center = {x, 0.38F, 0}, .role = ColliderRole::Target});
+        counter.Add<TargetGate>({
+            .target = counter.Add<Collider>(
+                {.shape = Shape::Box({1.3F, 0.75F, 0.5F}), .center = {x, 0.38F, 0}, .role = ColliderRole::Target}),
+            .isOpen = [x](Vec3 eye) { return IsWithinReach(eye, DESK + RIGHT * x); },
+        });
     }
     // Only from the guests' side: behind the desk it would stand between the finger and a guest's money.
     counter.Add<TargetGate>({
         .target = counter.Add<Collider>(
             {.shape = Shape::Box({1.4F, 1.05F, 0.1F}), .center = {0, 0.52F, 0.2F}, .role = ColliderRole::Target}),
-        .isOpen = [](Vec3 eye) { return eye.z < DESK.z - DESK_SIZE.z / 2; },
+        .isOpen = [](Vec3 eye) { return eye.z < DESK.z - DESK_SIZE.z / 2 && IsWithinReach(eye, DESK); },
     });
     return counter.Add<InteractableTeleportable>({
         .base = Focusable(body, EGuideMessage::CounterDesk_RoomNumber),

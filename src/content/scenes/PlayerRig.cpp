@@ -7,6 +7,7 @@
 #include "content/templates/CleaningTools.h"
 #include "content/templates/Effects.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/navigation/NavObstacle.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawGate.h"
@@ -25,6 +26,7 @@ constexpr float HOLD_SCALE = 0.32F;
 /// The head stays under every lintel.
 constexpr float JUMP_HEIGHT = 0.45F;
 constexpr int SPARKLE_COUNT = 4;
+constexpr CharacterController::Setup BODY{};
 
 void CarryingArms(MeshBuilder& b) {
     constexpr Color SKIN = Color::Hex(0xF2BE96);
@@ -71,7 +73,8 @@ void BuildPlayer(Object& root, SceneParts& parts) {
 
     parts.main.playerUnit = body.Add<PlayerUnit>({
         .camController = body.Add<FPSCameraController>({.mainCam = eyes.Add<Camera>()}),
-        .characterController = body.Add<CharacterController>(CharacterController::Setup{}),
+        .characterController = body.Add<CharacterController>(BODY),
+        .navObstacle = body.Add<NavObstacle>({.radius = BODY.radius, .height = BODY.height}),
         .fpsInteraction = body.Add<FPSInteraction>(),
         .holdRoot = AddHoldRoot(eyes),
         .cleaningVFXs = AddSparkles(root),

@@ -6,6 +6,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavObstacle.h"
 #include "platform/navigation/PathFollower.h"
 #include "platform/scene/Object.h"
 
@@ -57,6 +58,8 @@ float NavAgent::RemainingDistance() const {
     return _walk == Walk::Underway ? _path->Remaining() : 0;
 }
 
+std::span<NavAgent* const> NavAgent::All() { return agents; }
+
 void NavAgent::StepAll() {
     if (std::ranges::all_of(agents, [](const NavAgent* agent) { return agent->_walk == Walk::None; })) return;
     NavMesh::Refresh();
@@ -95,27 +98,32 @@ bool NavAgent::KeepPlanFresh() {
 }
 
 float NavAgent::WantedSidestep() const {
-    const Vec3 heading = _path->Heading();
-    const Vec3 right = Cross(UP, heading);
-    const float remaining = _path->Remaining();
-    const float sight = std::min(SIGHT, remaining - FINAL_APPROACH);
-
+    const float sight = std::min(SIGHT, _path->Remaining() - FINAL_APPROACH);
     float sidestep = 0;
     for (const NavAgent* const other : agents) {
-        const Vec3 offset = other->_position - _position;
-        if (other == this || SqrLength(offset) > SIGHT * SIGHT) continue;
-        const float ahead = Dot(offset, heading);
-        const float room = _setup.radius + other->_setup.radius;
-        // One who walks on ahead at the same pace is only followed.
-        const bool isLeading = ahead > room && Dot(other->_desiredVelocity, heading) > _setup.speed * 0.9F;
-        if (ahead < -room / 2 || ahead > sight || isLeading) continue;
-
-        const float aside = Dot(offset, right);
-        const float overlap = Clamp01(2.5F - 2 * std::abs(aside) / room);
-        const float urgency = overlap * Clamp01(2 * (1 - ahead / SIGHT));
-        sidestep += aside > KEEP_RIGHT_BIAS ? -urgency : urgency;
+        if (other == this) continue;
+        sidestep += SidestepFrom(other->_position - _position, other->_setup.radius, other->_desiredVelocity, sight);
+    }
+    // Where it stands now, since it moves by itself and its velocity is its own affair.
+    for (const NavObstacle* const obstacle : NavObstacle::All()) {
+        sidestep += SidestepFrom(obstacle->GetObject().Position() - _position, obstacle->Radius(), Vec3(0), sight);
     }
     return std::clamp(sidestep, -1.0F, 1.0F);
+}
+
+float NavAgent::SidestepFrom(Vec3 offset, float radius, Vec3 velocity, float sight) const {
+    if (SqrLength(offset) > SIGHT * SIGHT) return 0;
+    const Vec3 heading = _path->Heading();
+    const float ahead = Dot(offset, heading);
+    const float room = _setup.radius + radius;
+    // One who walks on ahead at the same pace is only followed.
+    const bool isLeading = ahead > room && Dot(velocity, heading) > _setup.speed * 0.9F;
+    if (ahead < -room / 2 || ahead > sight || isLeading) return 0;
+
+    const float aside = Dot(offset, Cross(UP, heading));
+    const float overlap = Clamp01(2.5F - 2 * std::abs(aside) / room);
+    const float urgency = overlap * Clamp01(2 * (1 - ahead / SIGHT));
+    return aside > KEEP_RIGHT_BIAS ? -urgency : urgency;
 }
 
 void NavAgent::Show(float delta) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
@@ -9,7 +10,8 @@ namespace Platform {
 
 class PathFollower;
 
-/// Walks its object across the navigation mesh. Agents veer round each other, but never hold each other up.
+/// Walks its object across the navigation mesh. Agents veer round each other and round `NavObstacle`s, but are never
+/// held up.
 class NavAgent final : public Component {
 public:
     struct Setup {
@@ -41,6 +43,7 @@ public:
     bool IsStopped() const { return _isStopped; }
     void SetStopped(bool isStopped) { _isStopped = isStopped; }
     float Speed() const { return _setup.speed; }
+    float Radius() const { return _setup.radius; }
     void SetSpeed(float speed) { _setup.speed = speed; }
     /// Whether the agent moves its object, and whether it turns it the way it walks. Both start out true.
     void SetUpdatePosition(bool isOn) { _updatesPosition = isOn; }
@@ -48,6 +51,8 @@ public:
 
     /// The frame loop's agent step.
     static void StepAll();
+    /// The live ones, oldest first.
+    static std::span<NavAgent* const> All();
 
 protected:
     void OnEnable() override;
@@ -61,6 +66,8 @@ private:
     void Step(float delta);
     bool KeepPlanFresh();
     float WantedSidestep() const;
+    /// How much to veer from one at that offset, of that radius, going that way.
+    float SidestepFrom(Vec3 offset, float radius, Vec3 velocity, float sight) const;
     void Show(float delta);
 
     Setup _setup;

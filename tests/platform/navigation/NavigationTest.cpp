@@ -5,6 +5,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavObstacle.h"
 #include "platform/navigation/NavSource.h"
 #include "platform/navigation/NavVariant.h"
 #include "platform/scene/Object.h"
@@ -45,6 +46,12 @@ NavAgent& AddAgent(Vec3 position) {
 }
 
 bool IsIdle(const NavAgent& agent) { return !agent.HasPath() && !agent.IsPathPending(); }
+
+NavObstacle& AddObstacle(Vec3 position) {
+    Object& object = Object::Create("obstacle");
+    object.SetPosition(position);
+    return object.Add<NavObstacle>({});
+}
 
 }
 
@@ -172,4 +179,55 @@ TEST(NavAgent, ACrowdNeverSticksOrCutsThroughWalls) {
         for (const auto& agent : crowd)
             EXPECT_LT(Distance(agent->GetObject().Position(), agent->Destination()), 0.001F);
     }
+}
+
+TEST(NavObstacle, IsWalkedRoundWhereverItIsButNeverWaitedFor) {
+    AddCell(0);
+    AddCell(1);
+    auto& obstacle = AddObstacle(InCell(0, 3, 0));
+    auto& passer = AddAgent(InCell(0, -2, 0));
+    passer.SetDestination(InCell(1, 2, 0));
+    // It moves by itself, and those who come are steered by where it stands now.
+    obstacle.GetObject().SetPosition(InCell(0, 5, 0));
+    auto& arriver = AddAgent(InCell(1, 0, 0));
+    arriver.SetDestination(obstacle.GetObject().Position());
+
+    float closest = INFINITY;
+    ASSERT_TRUE(RunUntil("both to arrive", 10, [&] {
+        closest = std::min(closest, Distance(passer.GetObject().Position(), obstacle.GetObject().Position()));
+        return IsIdle(passer) && IsIdle(arriver);
+    }));
+    EXPECT_GT(closest, 0.5F);
+    EXPECT_LT(Distance(arriver.GetObject().Position(), obstacle.GetObject().Position()), 0.001F);
+}
+
+TEST(NavObstacle, ItsWayOutClearsEveryAgentAtItsHeight) {
+    AddCell(0);
+    auto& obstacle = AddObstacle(InCell(0, 0, 0));
+    EXPECT_EQ(obstacle.WayOut(), Vec3(0));
+
+    const struct {
+        Vec3 agent;
+        Vec3 heading;
+        Vec3 wayOut;
+    } cases[] = {
+        {{0.4F, 0, 0}, {0, 0, 0}, {-0.2F, 0, 0}},
+        {{0, 0, -0.5F}, {1, 0, 0}, {0, 0, 0.1F}},
+        {{0.6F, 0, 0}, {0, 0, 0}, {0, 0, 0}},
+        {{0.3F, 2.5F, 0}, {0, 0, 0}, {0, 0, 0}},
+    };
+    for (const auto& each : cases) {
+        Object& agent = AddAgent(InCell(0, 0, 0) + each.agent).GetObject();
+        const Vec3 wayOut = obstacle.WayOut(each.heading);
+        EXPECT_NEAR(Distance(wayOut, each.wayOut), 0, 1e-4F) << each.agent.x << " " << each.agent.z;
+        agent.Destroy();
+        RunFrames();
+    }
+
+    // Head-on, it is sent off to its right rather than straight back, and clear all the same.
+    Object& ahead = AddAgent(InCell(0, 0.3F, 0)).GetObject();
+    const Vec3 wayOut = obstacle.WayOut(RIGHT);
+    EXPECT_LT(wayOut.x, 0);
+    EXPECT_LT(wayOut.z, 0);
+    EXPECT_GE(Length(Flattened(obstacle.GetObject().Position() + wayOut - ahead.Position())), 0.6F - 1e-4F);
 }

@@ -57,8 +57,9 @@ InteractableTouchable& AddPlaque(Object& parent, const std::string& name, float 
                                  EGuideMessage guide) {
     Object& plaque = AddModel(parent, "Room" + name, Plaque(PLAQUE_SIZE, color), {PLAQUE_X, height, FACE});
     plaque.SetName(name);
+    // No deeper than the plaque, or a gaze along the corridor would meet its edge before the wall beyond.
     Collider& target = plaque.Add<Collider>(
-        {.shape = Shape::Box({PLAQUE_SIZE + 0.1F, 0.12F}), .center = FORWARD * -0.06F, .role = ColliderRole::Target});
+        {.shape = Shape::Box({PLAQUE_SIZE + 0.1F, 0.04F}), .center = FORWARD * -0.02F, .role = ColliderRole::Target});
     return plaque.Add<InteractableTouchable>({.base = Focusable(target, guide)});
 }
 
