@@ -227,10 +227,14 @@ bool TryWalk(Driver& driver, Vec3 place) {
 
 /// False when stuck.
 bool TryWalkTo(Driver& driver, Vec3 place) {
+    // Someone who stands in the way, at a machine or in a doorway, moves on in a while, as a player would wait for.
+    constexpr double GIVE_WAY_SECONDS = 1.5;
     for (int i = 0; i < PATH_TRIES; ++i) {
-        const bool hasArrived = TryWalk(driver, place);
-        driver.Step();
-        if (hasArrived) return true;
+        if (TryWalk(driver, place)) {
+            driver.Step();
+            return true;
+        }
+        driver.Wait(GIVE_WAY_SECONDS);
     }
     return false;
 }
