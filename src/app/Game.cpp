@@ -55,6 +55,8 @@ void UseDesktopBackEnds() {
     UrlOpener::Use(UrlOpener::OpenOnDesktop);
     Sdks::Current() = Sdks::Local(Sdks::Timing::Free);
     Time::SetClock(std::make_unique<SystemClock>());
+    // Without a GPU a full window may take longer than a frame to draw.
+    Graphics::SetAdaptsQuality(true);
 }
 
 }
@@ -78,6 +80,7 @@ Game::~Game() {
     // An error on the way out may have started a report.
     Http::Use(nullptr);
     Sdks::Current() = Sdks::Local();
+    Graphics::SetAdaptsQuality(false);
 }
 
 void Game::Tick() {

@@ -1,0 +1,117 @@
+#include "platform/render/AdaptiveQuality.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace Platform {
+namespace {
+
+/// How much is judged at a time.
+constexpr double WINDOW_SECONDS = 0.5;
+/// Frames run long when their middle one takes more than this share of the budget, in so many windows in a row.
+constexpr double SLOW_SHARE = 0.85;
+constexpr int SLOW_WINDOWS = 2;
+/// A move aims at frames within this share, which leaves room for what the scene may add. A finer level is taken only
+/// once it has been expected to fit in so many windows in a row.
+constexpr double AIM_SHARE = 0.7;
+constexpr int ROOMY_WINDOWS = 2;
+/// How long a level is held before a finer one is tried, and at most after tries that failed.
+constexpr double FIRST_PATIENCE = 2;
+constexpr double LONGEST_PATIENCE = 32;
+/// A finer level that runs long within this many seconds was a failed try.
+constexpr double TRIAL_SECONDS = 10;
+/// What a finer level is thought to cost until it is measured. Four samples about double the filling, which is most of
+/// a frame; the filling grows a little slower than the pixels, since some of it is the same at any size.
+constexpr double ANTI_ALIASING_COST = 1.8;
+constexpr double PIXEL_COST_EXPONENT = 0.8;
+/// A coarser level that saved less than this was not worth its blur: frames are slow for another reason, and the next
+/// is tried only after a while, in case the scene has changed.
+constexpr double WORTHWHILE_DEARER = 1.1;
+constexpr double RETRY_SECONDS = 10;
+/// What is measured, held within reason: the scene changes between two measurements.
+constexpr double LEAST_DEARER = 1.05;
+constexpr double MOST_DEARER = 4;
+
+double GuessedDearer(size_t level) {
+    const Quality &finer = AdaptiveQuality::LEVELS[level - 1], &coarser = AdaptiveQuality::LEVELS[level];
+    if (finer.isAntiAliased != coarser.isAntiAliased) return ANTI_ALIASING_COST;
+    const double pixels = (finer.scale * finer.scale) / (coarser.scale * coarser.scale);
+    return std::pow(pixels, PIXEL_COST_EXPONENT);
+}
+
+}
+
+AdaptiveQuality::AdaptiveQuality(double budget) : _budget(budget) { Reset(); }
+
+void AdaptiveQuality::Reset() {
+    _level = 0;
+    _window.clear();
+    _windowSeconds = 0;
+    _secondsAtLevel = 0;
+    _slowWindows = 0;
+    _roomyWindows = 0;
+    for (size_t level = 1; level < LEVELS.size(); ++level) _dearer[level] = GuessedDearer(level);
+    _isMeasured.fill(false);
+    _movedFrom = -1;
+    _patience = FIRST_PATIENCE;
+    _isTrying = false;
+}
+
+void AdaptiveQuality::Observe(double busySeconds) {
+    // A frame lasts at least its budget, as the game waits out the rest.
+    const double lasted = std::max(busySeconds, _budget);
+    _window.push_back(busySeconds);
+    _windowSeconds += lasted;
+    _secondsAtLevel += lasted;
+    if (_windowSeconds < WINDOW_SECONDS) return;
+
+    const auto middle = _window.begin() + static_cast<std::ptrdiff_t>(_window.size() / 2);
+    std::nth_element(_window.begin(), middle, _window.end());
+    const double typical = *middle;
+    _window.clear();
+    _windowSeconds = 0;
+    Judge(typical);
+}
+
+void AdaptiveQuality::Judge(double typical) {
+    // A single step tells what one level costs beside the next.
+    const int from = std::exchange(_movedFrom, -1);
+    if (from >= 0 && std::abs(from - _level) == 1) {
+        const double dearer = from < _level ? _typicalBefore / typical : typical / _typicalBefore;
+        const auto coarser = static_cast<size_t>(std::max(from, _level));
+        _dearer[coarser] = std::clamp(dearer, LEAST_DEARER, MOST_DEARER);
+        _isMeasured[coarser] = true;
+    }
+
+    if (typical > SLOW_SHARE * _budget) {
+        if (++_slowWindows < SLOW_WINDOWS || _level == COARSEST) return;
+        const auto here = static_cast<size_t>(_level);
+        const bool hasLastStepPaid = !_isMeasured[here] || _dearer[here] >= WORTHWHILE_DEARER;
+        if (!hasLastStepPaid && _secondsAtLevel < RETRY_SECONDS) return;
+        // The finest level at which frames are expected within the aim, or else the coarsest.
+        int level = _level;
+        for (double expected = typical; level < COARSEST && expected > AIM_SHARE * _budget;)
+            expected /= _dearer[static_cast<size_t>(++level)];
+        const bool hasTryFailed = _isTrying && _secondsAtLevel < TRIAL_SECONDS;
+        _patience = hasTryFailed ? std::min(2 * _patience, LONGEST_PATIENCE) : FIRST_PATIENCE;
+        MoveTo(level, typical);
+        return;
+    }
+    _slowWindows = 0;
+    const bool isRoomy = _level > 0 && typical * _dearer[static_cast<size_t>(_level)] < AIM_SHARE * _budget;
+    _roomyWindows = isRoomy ? _roomyWindows + 1 : 0;
+    if (_roomyWindows >= ROOMY_WINDOWS && _secondsAtLevel >= _patience) MoveTo(_level - 1, typical);
+}
+
+void AdaptiveQuality::MoveTo(int level, double typical) {
+    _isTrying = level < _level;
+    _movedFrom = _level;
+    _typicalBefore = typical;
+    _level = level;
+    _secondsAtLevel = 0;
+    _slowWindows = 0;
+    _roomyWindows = 0;
+}
+
+}
