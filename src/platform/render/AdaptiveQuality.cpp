@@ -25,10 +25,11 @@ constexpr double TRIAL_SECONDS = 10;
 /// a frame; the filling grows a little slower than the pixels, since some of it is the same at any size.
 constexpr double ANTI_ALIASING_COST = 1.8;
 constexpr double PIXEL_COST_EXPONENT = 0.8;
-/// A coarser level that saved less than this was not worth its blur: frames are slow for another reason, and the next
-/// is tried only after a while, in case the scene has changed.
+/// A coarser level that saved less than this was not worth its blur: frames are slow for another reason, such as the
+/// scene's many triangles. It is tried again after a while, in case the scene has changed, and less often each time.
 constexpr double WORTHWHILE_DEARER = 1.1;
-constexpr double RETRY_SECONDS = 10;
+constexpr double FIRST_HOLD_SECONDS = 15;
+constexpr double LONGEST_HOLD_SECONDS = 120;
 /// What is measured, held within reason: the scene changes between two measurements.
 constexpr double LEAST_DEARER = 1.05;
 constexpr double MOST_DEARER = 4;
@@ -52,7 +53,9 @@ void AdaptiveQuality::Reset() {
     _slowWindows = 0;
     _roomyWindows = 0;
     for (size_t level = 1; level < LEVELS.size(); ++level) _dearer[level] = GuessedDearer(level);
-    _isMeasured.fill(false);
+    _heldLevel = -1;
+    _heldSeconds = 0;
+    _hold = FIRST_HOLD_SECONDS;
     _movedFrom = -1;
     _patience = FIRST_PATIENCE;
     _isTrying = false;
@@ -64,6 +67,7 @@ void AdaptiveQuality::Observe(double busySeconds) {
     _window.push_back(busySeconds);
     _windowSeconds += lasted;
     _secondsAtLevel += lasted;
+    _heldSeconds += lasted;
     if (_windowSeconds < WINDOW_SECONDS) return;
 
     const auto middle = _window.begin() + static_cast<std::ptrdiff_t>(_window.size() / 2);
@@ -75,27 +79,26 @@ void AdaptiveQuality::Observe(double busySeconds) {
 }
 
 void AdaptiveQuality::Judge(double typical) {
-    // A single step tells what one level costs beside the next.
-    const int from = std::exchange(_movedFrom, -1);
-    if (from >= 0 && std::abs(from - _level) == 1) {
+    // Each move is a single step, which tells what one level costs beside the next.
+    if (const int from = std::exchange(_movedFrom, -1); from >= 0) {
         const double dearer = from < _level ? _typicalBefore / typical : typical / _typicalBefore;
-        const auto coarser = static_cast<size_t>(std::max(from, _level));
-        _dearer[coarser] = std::clamp(dearer, LEAST_DEARER, MOST_DEARER);
-        _isMeasured[coarser] = true;
+        _dearer[static_cast<size_t>(std::max(from, _level))] = std::clamp(dearer, LEAST_DEARER, MOST_DEARER);
+        // A coarser level that saved next to nothing only blurs: the finer one is taken back, and held for a while.
+        if (from < _level && dearer < WORTHWHILE_DEARER) {
+            _hold = _heldLevel == from ? std::min(2 * _hold, LONGEST_HOLD_SECONDS) : FIRST_HOLD_SECONDS;
+            _heldLevel = from;
+            _heldSeconds = 0;
+            MoveTo(from, typical);
+            return;
+        }
     }
 
     if (typical > SLOW_SHARE * _budget) {
         if (++_slowWindows < SLOW_WINDOWS || _level == COARSEST) return;
-        const auto here = static_cast<size_t>(_level);
-        const bool hasLastStepPaid = !_isMeasured[here] || _dearer[here] >= WORTHWHILE_DEARER;
-        if (!hasLastStepPaid && _secondsAtLevel < RETRY_SECONDS) return;
-        // The finest level at which frames are expected within the aim, or else the coarsest.
-        int level = _level;
-        for (double expected = typical; level < COARSEST && expected > AIM_SHARE * _budget;)
-            expected /= _dearer[static_cast<size_t>(++level)];
+        if (_level == _heldLevel && _heldSeconds < _hold) return;
         const bool hasTryFailed = _isTrying && _secondsAtLevel < TRIAL_SECONDS;
         _patience = hasTryFailed ? std::min(2 * _patience, LONGEST_PATIENCE) : FIRST_PATIENCE;
-        MoveTo(level, typical);
+        MoveTo(_level + 1, typical);
         return;
     }
     _slowWindows = 0;

@@ -8,9 +8,10 @@
 namespace Platform {
 
 /// Holds the frame rate by drawing the world less finely while frames run long, and finely again once there is time.
-/// It gives up first what the eye misses least: the anti-aliasing, then the world's resolution, step by step. It
-/// judges each half second by its middle frame, so that one hitch moves nothing, and it waits a while before it tries
-/// a finer level, and longer each time that the try fails, so that the picture neither flickers nor pumps.
+/// It gives up first what the eye misses least: the anti-aliasing, then the world's resolution, a step at a time, and
+/// it takes back a step that saved next to nothing. It judges each half second by its middle frame, so that one hitch
+/// moves nothing, and it waits a while before it tries a finer level, and longer each time that the try fails, so that
+/// the picture neither flickers nor pumps.
 class AdaptiveQuality {
 public:
     /// From the finest to the coarsest.
@@ -51,7 +52,10 @@ private:
     int _roomyWindows = 0;
     /// For each level, how much dearer the next finer one is, as last measured or else as guessed.
     std::array<double, LEVELS.size()> _dearer{};
-    std::array<bool, LEVELS.size()> _isMeasured{};
+    /// A level that is not left for a coarser one for `_hold` seconds, since the step did not pay; -1 for none.
+    int _heldLevel = -1;
+    double _heldSeconds = 0;
+    double _hold = 0;
     /// The typical frame before the last move, and the level moved from, until the first judgement after it.
     double _typicalBefore = 0;
     int _movedFrom = -1;

@@ -47,6 +47,7 @@ public:
     /// Has the main camera's world drawn less finely while frames run long, and finely again when there is time: for
     /// a game in a window. Otherwise, and for every other picture, it is drawn at full quality.
     static void SetAdaptsQuality(bool adapts);
+    static bool IsAdaptingQuality() { return _adaptsQuality; }
     /// What the main camera's world is drawn at.
     static const Quality& FrameQuality() { return _adaptsQuality ? _quality.Current() : FULL_QUALITY; }
     static const AdaptiveQuality& Adaptation() { return _quality; }

@@ -52,19 +52,27 @@ TEST_F(Adapting, LongFramesGiveUpTheAntiAliasingFirstThenResolutionUntilTheyFitA
         const Scene scene{.fill = fill};
         Play(scene, 0.9);
         EXPECT_EQ(quality.Level(), 0) << fill << ": a moment is not enough";
-        Play(scene, 4);
+        Play(scene, 8);
         EXPECT_FALSE(quality.Current().isAntiAliased) << fill;
-        // The finest level with a fifth of the frame to spare, or the next coarser one.
-        int roomy = 0;
-        while (roomy < AdaptiveQuality::COARSEST && scene.Cost(AdaptiveQuality::LEVELS[roomy]) > 0.8 * BUDGET) ++roomy;
-        EXPECT_THAT(quality.Level(), testing::AllOf(testing::Ge(roomy), testing::Le(roomy + 1))) << fill;
-        if (roomy < AdaptiveQuality::COARSEST) EXPECT_LT(scene.Cost(quality.Current()), BUDGET) << fill;
+        // Within the frame, unless nothing is, and no coarser than that needs: the finer level leaves too little spare.
+        const int level = quality.Level();
+        if (level < AdaptiveQuality::COARSEST) EXPECT_LT(scene.Cost(quality.Current()), BUDGET) << fill;
+        if (level > 0) EXPECT_GT(scene.Cost(AdaptiveQuality::LEVELS[level - 1]), 0.8 * BUDGET) << fill;
         EXPECT_EQ(Play(scene, 120), 0) << fill << ": no pumping";
     }
     EXPECT_EQ(quality.Level(), AdaptiveQuality::COARSEST);
     quality.Reset();
     Play({.fill = 0.006}, 5);
     EXPECT_EQ(quality.Current(), (Quality{.isAntiAliased = false})) << "the anti-aliasing alone";
+}
+
+TEST_F(Adapting, AStepThatSavesNextToNothingIsTakenBackAndTriedLessAndLessOften) {
+    // Frames that are long for their triangles, not their pixels: only the anti-aliasing is worth giving up.
+    const Scene crowded{.fixed = 0.014, .fill = 0.003};
+    Play(crowded, 5);
+    EXPECT_EQ(quality.Level(), 1);
+    EXPECT_LE(Play(crowded, 120), 8) << "a try and its return after each of a few holds";
+    EXPECT_EQ(quality.Level(), 1);
 }
 
 TEST_F(Adapting, AHitchOrAShortBurstOfLongFramesMovesNothing) {
@@ -77,7 +85,7 @@ TEST_F(Adapting, AHitchOrAShortBurstOfLongFramesMovesNothing) {
 }
 
 TEST_F(Adapting, WhenTimeComesBackTheQualityReturnsStepByStepAfterAWhile) {
-    Play({.fill = 0.05}, 5);
+    Play({.fill = 0.05}, 10);
     ASSERT_EQ(quality.Level(), AdaptiveQuality::COARSEST);
 
     const Scene light{.fill = 0.002};
