@@ -83,8 +83,10 @@ void AdaptiveQuality::Judge(double typical) {
     if (const int from = std::exchange(_movedFrom, -1); from >= 0) {
         const double dearer = from < _level ? _typicalBefore / typical : typical / _typicalBefore;
         _dearer[static_cast<size_t>(std::max(from, _level))] = std::clamp(dearer, LEAST_DEARER, MOST_DEARER);
-        // A coarser level that saved next to nothing only blurs: the finer one is taken back, and held for a while.
-        if (from < _level && dearer < WORTHWHILE_DEARER) {
+        // A smaller world that saved next to nothing only blurs: the finer level is taken back, and held for a while.
+        // Anti-aliasing is always worth giving up, but for a scene under a blind, which has none to give up.
+        const bool isSmaller = LEVELS[static_cast<size_t>(_level)].scale < LEVELS[static_cast<size_t>(from)].scale;
+        if (from < _level && isSmaller && dearer < WORTHWHILE_DEARER) {
             _hold = _heldLevel == from ? std::min(2 * _hold, LONGEST_HOLD_SECONDS) : FIRST_HOLD_SECONDS;
             _heldLevel = from;
             _heldSeconds = 0;

@@ -73,6 +73,12 @@ TEST_F(Adapting, AStepThatSavesNextToNothingIsTakenBackAndTriedLessAndLessOften)
     EXPECT_EQ(quality.Level(), 1);
     EXPECT_LE(Play(crowded, 120), 8) << "a try and its return after each of a few holds";
     EXPECT_EQ(quality.Level(), 1);
+
+    // Giving up the anti-aliasing is not taken back, however little it saves.
+    quality.Reset();
+    const Scene triangles{.fixed = 0.02, .fill = 0.0005};
+    Play(triangles, 30);
+    EXPECT_GE(quality.Level(), 1);
 }
 
 TEST_F(Adapting, AHitchOrAShortBurstOfLongFramesMovesNothing) {
