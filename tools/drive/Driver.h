@@ -36,7 +36,8 @@ public:
     static constexpr int HAND = 0;
 
     /// Starts the game at its first scene; destruction quits it. One to a process. In a real window
-    /// (`Game::Mode::Desktop`) every frame is drawn and frames keep the game's own pace, on its real clock.
+    /// (`Game::Mode::Desktop`) every frame is drawn and frames keep the game's own pace, on its real clock; the waits
+    /// still count 60 frames to a second, which take longer when the game falls behind.
     explicit Driver(const Game::Options& options = {});
 
     void Step(int frames = 1);
