@@ -55,6 +55,8 @@ void UseDesktopBackEnds() {
     UrlOpener::Use(UrlOpener::OpenOnDesktop);
     Sdks::Current() = Sdks::Local(Sdks::Timing::Free);
     Time::SetClock(std::make_unique<SystemClock>());
+    // Without a GPU a full window may take longer than a frame to draw.
+    Graphics::SetAdaptsQuality(true);
 }
 
 }
@@ -80,6 +82,7 @@ Game::~Game() {
     // An error on the way out may have started a report.
     Http::Use(nullptr);
     Sdks::Current() = Sdks::Local();
+    Graphics::SetAdaptsQuality(false);
 }
 
 void Game::Tick() {
@@ -87,21 +90,23 @@ void Game::Tick() {
     if (!Application::IsPaused()) FrameLoop::Tick();
 }
 
-void Game::Run() {
+void Game::TickInTime() {
     using Clock = std::chrono::steady_clock;
 
-    Clock::time_point nextFrame = Clock::now();
-    while (!Application::IsQuitRequested()) {
-        Tick();
-        if (Application::IsPaused()) _window->WaitForEvents(PAUSED_WAIT_SECONDS);
+    Tick();
+    if (Application::IsPaused()) _window->WaitForEvents(PAUSED_WAIT_SECONDS);
 
-        // Time lost in a slow frame is not made up for with a burst of quick ones.
-        const auto period = Clock::duration(std::chrono::seconds(1)) / Application::TargetFrameRate();
-        nextFrame = std::max(nextFrame + period, Clock::now());
-        // A frame that has time to spare is shown at once, rather than as the next one is drawn.
-        if (nextFrame > Clock::now()) Graphics::ShowDrawnFrame();
-        std::this_thread::sleep_until(nextFrame);
-    }
+    // Time lost in a slow frame is not made up for with a burst of quick ones.
+    const auto period = Clock::duration(std::chrono::seconds(1)) / Application::TargetFrameRate();
+    _nextFrame = std::max(_nextFrame + period, Clock::now());
+    // A frame that has time to spare is shown at once, rather than as the next one is drawn.
+    if (_nextFrame > Clock::now()) Graphics::ShowDrawnFrame();
+    std::this_thread::sleep_until(_nextFrame);
+}
+
+void Game::Run() {
+    _nextFrame = std::chrono::steady_clock::now();
+    while (!Application::IsQuitRequested()) TickInTime();
 }
 
 }

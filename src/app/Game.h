@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -43,13 +44,16 @@ public:
 
     /// Takes in the window's events, then runs one frame unless the application is paused.
     void Tick();
-    /// Ticks at the target frame rate until the application is asked to quit.
+    /// Ticks, then waits for the next frame's time at the target frame rate.
+    void TickInTime();
+    /// Ticks in time until the application is asked to quit.
     void Run();
 
 private:
     /// Two games on one folder would each write over what the other saved.
     std::optional<Platform::DataFolder::Lock> _folderLock;
     std::unique_ptr<Platform::Window> _window;
+    std::chrono::steady_clock::time_point _nextFrame = std::chrono::steady_clock::now();
 };
 
 }

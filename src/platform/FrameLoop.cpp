@@ -17,6 +17,7 @@
 namespace Platform {
 
 void FrameLoop::Tick() {
+    Graphics::BeginFrame();
     Time::BeginFrame();
     Ui::BeginFrame();
 

@@ -10,15 +10,19 @@ namespace {
 
 constexpr double MORNING_SECONDS = 150;
 constexpr Money SAVINGS = Money::Dollars(5000);
+/// The quality has settled once it has held this long, and is taken as it is after the longest wait.
+constexpr double SETTLED_SECONDS = 4;
+constexpr double LONGEST_SETTLING_SECONDS = 30;
 
-Game::Options Prepare(int rooms, Game::Mode mode, int day) {
+Game::Options Prepare(int rooms, Game::Mode mode, int day, int width, int height) {
     Drive::PreparedHotel{.rooms = rooms, .spareLevels = 1, .day = day, .money = SAVINGS}.Write();
-    return {.mode = mode};
+    return {.mode = mode, .width = width, .height = height};
 }
 
 }
 
-BusyHotel::BusyHotel(int rooms, Game::Mode mode, int day) : _driver(Prepare(rooms, mode, day)) {
+BusyHotel::BusyHotel(int rooms, Game::Mode mode, int day, int width, int height)
+    : _driver(Prepare(rooms, mode, day, width, height)) {
     PlayFor(MORNING_SECONDS);
 }
 
@@ -41,6 +45,14 @@ void BusyHotel::WarmUpRenderer() {
     Graphics::DrawFrame();
     // The game stands still meanwhile, so that what is timed afterwards is the same on every machine.
     for (const Cost start = Cost::Now(); (Cost::Now() - start).wall < WARM_UP_SECONDS;) Graphics::DrawFrame();
+}
+
+void BusyHotel::SettleQuality() {
+    Graphics::SetAdaptsQuality(true);
+    for (const Cost start = Cost::Now(); (Cost::Now() - start).wall < LONGEST_SETTLING_SECONDS;) {
+        _driver.Step();
+        if (Graphics::Adaptation().SecondsAtLevel() >= SETTLED_SECONDS) return;
+    }
 }
 
 Measurement BusyHotel::Measure(const std::function<void()>& act, const std::function<bool()>& counts) {

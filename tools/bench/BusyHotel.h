@@ -15,8 +15,8 @@ inline constexpr double WARM_UP_SECONDS = 2;
 /// A hotel in full play: it opens with rooms of every level and all amenities, and is played through the morning.
 class BusyHotel {
 public:
-    /// It opens on `day`, as a prepared hotel does unless told otherwise.
-    BusyHotel(int rooms, Game::Mode mode, int day = Drive::PreparedHotel{}.day);
+    /// It opens on `day`, as a prepared hotel does unless told otherwise, in a window of that size.
+    BusyHotel(int rooms, Game::Mode mode, int day = Drive::PreparedHotel{}.day, int width = 1280, int height = 720);
 
     Drive::Driver& Driver() { return _driver; }
     void PlayFor(double seconds);
@@ -25,6 +25,9 @@ public:
     void PlayUntilDay(int day);
     /// From here on every frame is drawn to the last pixel.
     void WarmUpRenderer();
+    /// From here on the world is drawn as finely as there is time for, as in a window. Returns once the quality has
+    /// held for a while.
+    void SettleQuality();
 
     /// Times the game's frames that run within `act`, without the player's thinking between them.
     /// A frame is left out unless `counts` holds after it.

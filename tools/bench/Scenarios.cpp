@@ -76,6 +76,25 @@ Measurement DrawFrames(BusyHotel& hotel) {
     return hotel.Measure([&] { hotel.Driver().Step(DRAWN_FRAMES); });
 }
 
+/// With the quality adapting, from the level it settled on.
+Measurement PlayFrames(BusyHotel& hotel) {
+    hotel.WarmUpRenderer();
+    hotel.SettleQuality();
+    int level = Graphics::Adaptation().Level(), moves = 0;
+    Tracked listener;
+    hotel.Driver().AfterFrame.Add(&listener, [&] {
+        const int now = Graphics::Adaptation().Level();
+        moves += now != level ? 1 : 0;
+        level = now;
+    });
+    Measurement result = hotel.Measure([&] { hotel.Driver().Step(DRAWN_FRAMES); });
+    result.qualityLevel = level;
+    result.worldScale = Graphics::FrameQuality().scale;
+    result.isAntiAliased = Graphics::FrameQuality().isAntiAliased;
+    result.qualityMoves = moves;
+    return result;
+}
+
 void FaceFullQueue(Driver& driver) {
     WalkTo(driver, BEHIND_THE_DESK);
     driver.Wait(QUEUEING_SECONDS);
@@ -147,6 +166,26 @@ Measurement DrawShop() {
     FaceFullQueue(hotel.Driver());
     OpenShop(hotel.Driver());
     return DrawFrames(hotel);
+}
+
+Measurement PlayLobby(int width, int height) {
+    BusyHotel hotel(USUAL_ROOMS, Game::Mode::Offscreen, PreparedHotel{}.day, width, height);
+    FaceFullQueue(hotel.Driver());
+    return PlayFrames(hotel);
+}
+
+Measurement PlayCorridor(int width, int height) {
+    BusyHotel hotel(MANY_ROOMS, Game::Mode::Offscreen, PreparedHotel{}.day, width, height);
+    WalkTo(hotel.Driver(), CORRIDOR_MOUTH);
+    AimAt(hotel.Driver(), World::Find<ElevatorWallPosition>()->GetObject());
+    return PlayFrames(hotel);
+}
+
+Measurement PlayShop(int width, int height) {
+    BusyHotel hotel(USUAL_ROOMS, Game::Mode::Offscreen, PreparedHotel{}.day, width, height);
+    FaceFullQueue(hotel.Driver());
+    OpenShop(hotel.Driver());
+    return PlayFrames(hotel);
 }
 
 Measurement BuyRoom() {

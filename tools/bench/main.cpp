@@ -34,6 +34,12 @@ constexpr Row ROWS[] = {
     {"Draw/lobby", DrawLobby, Figure::MeanFrame, Scale::AgainstYardstick},
     {"Draw/corridor", DrawCorridor, Figure::MeanFrame, Scale::AgainstYardstick},
     {"Draw/shop", DrawShop, Figure::MeanFrame, Scale::AgainstYardstick},
+    {"Play/lobby/1280x720", [] { return PlayLobby(1280, 720); }, Figure::MeanFrame, Scale::AgainstYardstick},
+    {"Play/corridor/1280x720", [] { return PlayCorridor(1280, 720); }, Figure::MeanFrame, Scale::AgainstYardstick},
+    {"Play/shop/1280x720", [] { return PlayShop(1280, 720); }, Figure::MeanFrame, Scale::AgainstYardstick},
+    {"Play/lobby/1920x1080", [] { return PlayLobby(1920, 1080); }, Figure::MeanFrame, Scale::AgainstYardstick},
+    {"Play/corridor/1920x1080", [] { return PlayCorridor(1920, 1080); }, Figure::MeanFrame, Scale::AgainstYardstick},
+    {"Play/shop/1920x1080", [] { return PlayShop(1920, 1080); }, Figure::MeanFrame, Scale::AgainstYardstick},
     {"BuyRoom", BuyRoom, Figure::WorstFrame},
     {"NewDay", NewDay, Figure::AllFrames},
     {"Memory/days/headless", [] { return RememberDays(Orvanstead::Game::Mode::Headless); }, Figure::AllFrames},
@@ -64,6 +70,14 @@ void Report(benchmark::State& state, const Row& row, const Measurement& result) 
         state.counters["heap3_MB"] = result.before.heap;
         state.counters["heap30_MB"] = result.after.heap;
         return;
+    }
+    // The quality that a frame adapted to: its level, the share of each side at which the world was drawn, whether it
+    // was anti-aliased, and how often it moved while timed.
+    if (result.qualityLevel >= 0) {
+        state.counters["quality"] = result.qualityLevel;
+        state.counters["scale"] = result.worldScale;
+        state.counters["aa"] = result.isAntiAliased ? 4 : 1;
+        state.counters["moves"] = result.qualityMoves;
     }
     if (row.scale == Scale::Yardstick) yardstick = cost.wall;
     if (row.scale != Scale::AgainstYardstick) return;

@@ -121,9 +121,11 @@ void ListStats(Call& call) {
     call.answer.Set("routines", stats.routines);
     call.answer.Set("handlers", stats.handlers);
     call.answer.Set("errors", stats.errors);
+    call.answer.Set("fps", stats.fps);
     if (!Graphics::IsDrawing()) return;
     call.answer.Set("draws", stats.draws);
     call.answer.Set("triangles", stats.triangles);
+    call.answer.Set("quality", stats.quality);
 }
 
 const std::map<std::string_view, void (*)(Call&)> COMMANDS{

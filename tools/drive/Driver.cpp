@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/performance/FrameHelper.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/RoutineTask.h"
@@ -33,14 +34,16 @@ std::int64_t FramesIn(double seconds) {
 
 }
 
-// Drawing changes nothing in the game, so only the frames that are looked at are drawn.
-Driver::Driver(const Game::Options& options) : _game(options) { Graphics::SetSkipsFrames(true); }
+// Drawing changes nothing in the game, so only the frames that are looked at are drawn, unless they are shown.
+Driver::Driver(const Game::Options& options) : _game(options), _isInTime(options.mode == Game::Mode::Desktop) {
+    Graphics::SetSkipsFrames(!_isInTime);
+}
 
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         if (Application::IsQuitRequested()) throw Failure("the game has quit");
         BeforeFrame();
-        _game.Tick();
+        _isInTime ? _game.TickInTime() : _game.Tick();
         AfterFrame();
     }
 }
@@ -114,8 +117,10 @@ Driver::Stats Driver::ReadStats() const {
             .routines = RoutineTask::Count(),
             .handlers = HandlerList::Count(),
             .errors = Log::ErrorCount(),
+            .fps = Quillfern::FrameHelper::AvgFPS,
             .draws = Graphics::Stats().draws,
-            .triangles = Graphics::Stats().triangles};
+            .triangles = Graphics::Stats().triangles,
+            .quality = Graphics::IsAdaptingQuality() ? Graphics::Adaptation().Level() : 0};
 }
 
 void Driver::ScrollIntoView(const Ref<Object>& control) {

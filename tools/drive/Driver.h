@@ -23,15 +23,21 @@ public:
         int handlers = 0;
         /// Error and exception log entries so far.
         int errors = 0;
+        /// The frame-rate line's average.
+        float fps = 0;
         /// Both 0 unless the game is drawn.
         int draws = 0;
         int triangles = 0;
+        /// What the world is drawn at, from the finest: see `AdaptiveQuality`.
+        int quality = 0;
     };
 
     /// The finger of `Tap` and `Press`.
     static constexpr int HAND = 0;
 
-    /// Starts the game at its first scene; destruction quits it. One to a process.
+    /// Starts the game at its first scene; destruction quits it. One to a process. In a real window
+    /// (`Game::Mode::Desktop`) every frame is drawn and frames keep the game's own pace, on its real clock; the waits
+    /// still count 60 frames to a second, which take longer when the game falls behind.
     explicit Driver(const Game::Options& options = {});
 
     void Step(int frames = 1);
@@ -71,6 +77,7 @@ private:
     void DragList(Vec2 from, Vec2 by);
 
     Game _game;
+    bool _isInTime;
 };
 
 }

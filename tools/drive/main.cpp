@@ -11,7 +11,7 @@ namespace {
 
 using namespace Orvanstead;
 
-constexpr std::string_view USAGE = "usage: orvanstead-drive [--seed N] [--size WxH] [--render] [--dev]";
+constexpr std::string_view USAGE = "usage: orvanstead-drive [--seed N] [--size WxH] [--render | --window] [--dev]";
 
 Game::Options ParseOptions(const std::vector<std::string_view>& arguments) {
     Game::Options options;
@@ -20,6 +20,8 @@ Game::Options ParseOptions(const std::vector<std::string_view>& arguments) {
         const auto value = [&] { return argument + 1 == arguments.end() ? "" : *++argument; };
         if (name == "--render") {
             options.mode = Game::Mode::Offscreen;
+        } else if (name == "--window") {
+            options.mode = Game::Mode::Desktop;
         } else if (name == "--dev") {
             options.isDeveloper = true;
         } else if (name == "--size") {

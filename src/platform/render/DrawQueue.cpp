@@ -149,7 +149,7 @@ void DrawQueue::Add(Item item, std::span<const Mat4> matrices) {
     _items.push_back(item);
 }
 
-DrawStats DrawQueue::Flush(GraphicsDevice& device, const Lighting& lighting, Omit omit) {
+DrawStats DrawQueue::Flush(GraphicsDevice& device, const Lighting& lighting, Omit omit, const Quality& quality) {
     const bool hasSky = _hasCamera && omit != Omit::ScreenAndSky && !_isSkyHidden;
     if (hasSky) _items.push_back({.pass = Pass::Sky, .opening = _skyOpening});
     if (omit != Omit::Nothing) std::erase_if(_items, [](const Item& item) { return item.pass == Pass::Screen; });
@@ -164,7 +164,7 @@ DrawStats DrawQueue::Flush(GraphicsDevice& device, const Lighting& lighting, Omi
 
     const bool isSkyEverywhere = hasSky && _skyOpening < 0;
     const Backdrop backdrop = isSkyEverywhere ? Backdrop::Sky : _hasCamera ? Backdrop::Transparent : Backdrop::NoWorld;
-    device.Begin(_view, lighting, backdrop, cover.IsDimmed());
+    device.Begin(_view, lighting, backdrop, cover.IsDimmed(), quality);
     for (const Rect& strip : cover.Surroundings()) {
         device.Confine(strip);
         Draw(world, device, strip);

@@ -46,7 +46,7 @@ public:
 
     /// What is left out of a picture.
     enum class Omit { Nothing, Screen, ScreenAndSky };
-    DrawStats Flush(GraphicsDevice& device, const Lighting& lighting, Omit omit);
+    DrawStats Flush(GraphicsDevice& device, const Lighting& lighting, Omit omit, const Quality& quality = FULL_QUALITY);
 
 private:
     struct Item {

@@ -8,6 +8,7 @@
 #include "platform/render/Rehearsal.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/mesh/MeshData.h"
+#include "platform/system/Application.h"
 #include "platform/system/Screen.h"
 
 namespace Platform {
@@ -42,13 +43,31 @@ View Frame(const MeshData& model, const Portrait& portrait) {
 void Graphics::DrawFrame() {
     if (!_device || _skipsFrames) return;
     if (std::exchange(_isRehearsalDue, false)) Log::Guard(Rehearse);
-    DrawScreen();
+    DrawScreen(FrameQuality());
     _isShowingDue = true;
+    _isBusyTimed = true;
 }
 
-Bitmap Graphics::Capture() {
+void Graphics::SetAdaptsQuality(bool adapts) {
+    _adaptsQuality = adapts;
+    _isBusyTimed = false;
+    _quality = AdaptiveQuality(1.0 / Application::TargetFrameRate());
+}
+
+void Graphics::BeginFrame() {
+    // A frame that is still waiting to be shown was busy until now: the game had no time to wait.
+    EndBusyTime();
+    _frameStart = std::chrono::steady_clock::now();
+}
+
+void Graphics::EndBusyTime() {
+    if (!std::exchange(_isBusyTimed, false) || !_adaptsQuality) return;
+    _quality.Observe(std::chrono::duration<double>(std::chrono::steady_clock::now() - _frameStart).count());
+}
+
+Bitmap Graphics::Capture(const Quality& quality) {
     if (!_device) return {Screen::Width(), Screen::Height()};
-    DrawScreen();
+    DrawScreen(quality);
     return _device->ReadPixels();
 }
 
@@ -88,29 +107,38 @@ void Graphics::Gather(DrawQueue& queue) {
 
 void Graphics::Rehearse() {
     ShowDrawnFrame();
-    // A driver prepares each program anew for a world that is not anti-aliased, as it is under a blind.
+    // A driver prepares each program anew for a world that is not anti-aliased, as it is under a blind, and its
+    // stretching of a world drawn smaller, as it may be when the quality adapts.
     QuadList blind;
     blind.Add(Vec3(0), RIGHT * Screen::Size().x, UP * Screen::Size().y, Color::Black().WithAlpha(0.75F));
-    for (const bool isDimmed : {false, true}) {
+    struct Round {
+        bool isDimmed;
+        Quality quality;
+    };
+    std::vector<Round> rounds{{false, FULL_QUALITY}, {true, FULL_QUALITY}};
+    if (_adaptsQuality) rounds.push_back({false, AdaptiveQuality::LEVELS.back()});
+    for (const auto& [isDimmed, quality] : rounds) {
         Rehearsal rehearsal;
         OnRehearse(rehearsal);
         DrawQueue queue(Screen::Size(), View{.size = Screen::Size()});
         rehearsal.Submit(queue);
         if (isDimmed) queue.AddScreen(blind, Mat4(1), 0);
-        queue.Flush(*_device, _lighting, DrawQueue::Omit::Nothing);
+        queue.Flush(*_device, _lighting, DrawQueue::Omit::Nothing, quality);
     }
 }
 
-void Graphics::DrawScreen() {
+void Graphics::DrawScreen(const Quality& quality) {
     const Ref<Camera> camera = Camera::Main();
     DrawQueue queue(Screen::Size(), camera ? std::optional(camera->ViewFor(Screen::Size())) : std::nullopt);
     Gather(queue);
     ShowDrawnFrame();
-    _stats = queue.Flush(*_device, _lighting, DrawQueue::Omit::Nothing);
+    _stats = queue.Flush(*_device, _lighting, DrawQueue::Omit::Nothing, quality);
 }
 
 void Graphics::ShowDrawnFrame() {
-    if (std::exchange(_isShowingDue, false)) _device->Present();
+    if (!std::exchange(_isShowingDue, false)) return;
+    _device->Present();
+    EndBusyTime();
 }
 
 }

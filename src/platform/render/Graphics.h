@@ -1,6 +1,9 @@
 #pragma once
 
+#include <chrono>
+
 #include "platform/core/Event.h"
+#include "platform/render/AdaptiveQuality.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/Lighting.h"
 
@@ -39,7 +42,17 @@ public:
     /// Turns `DrawFrame` off, for a run that wants only a capture now and then.
     static void SetSkipsFrames(bool skips) { _skipsFrames = skips; }
     /// Draws the same, and gives the pixels.
-    static Bitmap Capture();
+    static Bitmap Capture() { return Capture(FrameQuality()); }
+    static Bitmap Capture(const Quality& quality);
+    /// Has the main camera's world drawn less finely while frames run long, and finely again when there is time: for
+    /// a game in a window. Otherwise, and for every other picture, it is drawn at full quality.
+    static void SetAdaptsQuality(bool adapts);
+    static bool IsAdaptingQuality() { return _adaptsQuality; }
+    /// What the main camera's world is drawn at.
+    static const Quality& FrameQuality() { return _adaptsQuality ? _quality.Current() : FULL_QUALITY; }
+    static const AdaptiveQuality& Adaptation() { return _quality; }
+    /// At the start of each frame, which times the one before.
+    static void BeginFrame();
     /// Of the latest frame or capture.
     static DrawStats Stats() { return _stats; }
 
@@ -50,8 +63,10 @@ public:
 
 private:
     static void Gather(DrawQueue& queue);
-    static void DrawScreen();
+    static void DrawScreen(const Quality& quality);
     static void Rehearse();
+    /// Once a drawn frame is shown, or the next begins.
+    static void EndBusyTime();
 
     static inline GraphicsDevice* _device = nullptr;
     static inline Platform::Lighting _lighting;
@@ -59,6 +74,11 @@ private:
     static inline bool _skipsFrames = false;
     static inline bool _isRehearsalDue = false;
     static inline bool _isShowingDue = false;
+    static inline bool _adaptsQuality = false;
+    static inline AdaptiveQuality _quality{0};
+    static inline std::chrono::steady_clock::time_point _frameStart;
+    /// Whether a frame was drawn since `_frameStart` and its time has not been taken.
+    static inline bool _isBusyTimed = false;
 };
 
 }

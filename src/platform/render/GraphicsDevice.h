@@ -21,6 +21,18 @@ enum class Pass { Solid, Sky, Decal, Blended, Outline, Screen };
 /// screen pass follows.
 enum class Backdrop { Sky, Transparent, NoWorld };
 
+/// How finely the world is drawn. The screen's layers are always drawn at the window's own resolution.
+struct Quality {
+    /// Four samples a pixel.
+    bool isAntiAliased = true;
+    /// Of each side of the window, at which the world is drawn and then stretched over it.
+    float scale = 1;
+
+    bool operator==(const Quality&) const = default;
+};
+
+inline constexpr Quality FULL_QUALITY;
+
 struct DrawStats {
     int draws = 0;
     int triangles = 0;
@@ -31,9 +43,11 @@ class GraphicsDevice {
 public:
     virtual ~GraphicsDevice() = default;
 
-    /// Under a popup's blind, edges are too faint to be worth smoothing: then nothing is anti-aliased.
-    virtual void Begin(const View& view, const Lighting& lighting, Backdrop backdrop, bool isDimmed) = 0;
-    /// Confines the world's passes that follow to those pixels.
+    /// Under a popup's blind, edges are too faint to be worth smoothing: then nothing is anti-aliased, whatever the
+    /// quality.
+    virtual void Begin(const View& view, const Lighting& lighting, Backdrop backdrop, bool isDimmed,
+                       const Quality& quality) = 0;
+    /// Confines the world's passes that follow to those pixels of the window.
     virtual void Confine(const Rect& pixels) = 0;
     virtual void BeginPass(Pass pass) = 0;
     /// Where a mesh that `masksOutline` shows, the strokes of the outline pass do not.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/render/AdaptiveQuality.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawGate.h"
 #include "platform/render/DrawQueue.h"
@@ -12,6 +13,7 @@
 #include "platform/render/Outline.h"
 #include "platform/render/ParticleRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/QuadList.h"
 #include "platform/system/Screen.h"
 #include "platform/system/Window.h"
 #include "support/Frames.h"
@@ -143,6 +145,44 @@ TEST_F(Drawing, WhatIsSeenThroughOpeningsIsDrawnWithinThemAloneAndOnce) {
     EXPECT_THAT(SeenAt({8, 0, 5}), Is(seen));
     camera.GetObject().SetEulerAngles({0, 0, 0});
     EXPECT_THAT(SeenAt({0, 0, 5}), Is(seen));
+}
+
+TEST_F(Drawing, AWorldDrawnSmallerIsStretchedOverTheWindowUnderScreenLayersThatStaySharp) {
+    static constexpr Bounds WINDOW{{-1, -0.5F, 1.9F}, {-0.4F, 0.5F, 2.1F}};
+    Object& street = Object::Create("Street");
+    street.Add<DrawGate>({.isOpen = [](Vec3) { return true; }, .openings = [](Vec3) { return std::span(&WINDOW, 1); }});
+    Show(Card(RED, {20, 20}), {0, 0, 5}).SetParent(street);
+    Show(Card(GREEN, {20, 20}), {0, 0, 6});
+    Show(Card(BLUE), {1, 0, 3});
+    QuadList layer;
+    layer.Add({100.5F, 150, 0}, RIGHT * 0.5F, UP * 100.0F, BLUE);
+    Graphics::OnDraw.Add(&camera, [&](DrawQueue& queue) { queue.AddScreen(layer, Mat4(1), 0); });
+
+    const Quality reduced = AdaptiveQuality::LEVELS.back();
+    ASSERT_LT(reduced.scale, 1);
+    const Bitmap full = Graphics::Capture(FULL_QUALITY), small = Graphics::Capture(reduced);
+    const Vec3 blue = camera.WorldToScreenPoint({1, 0, 3}), seen = camera.WorldToScreenPoint({-1.8F, 0, 5});
+    const Vec3 between = camera.WorldToScreenPoint({0, 0, 5});
+    for (const Bitmap* picture : {&full, &small}) {
+        const auto at = [&](Vec3 point) { return picture->At(static_cast<int>(point.x), static_cast<int>(point.y)); };
+        EXPECT_THAT(at(blue), Is(BLUE)) << "where the camera says";
+        EXPECT_THAT(at(seen), Is(RED)) << "through the window";
+        EXPECT_THAT(at(between), Is(GREEN)) << "beside it";
+        EXPECT_THAT(picture->At(100, 150), Is(BLUE)) << "a line one pixel wide";
+        EXPECT_THAT(picture->At(99, 150), Is(GREEN));
+        EXPECT_THAT(picture->At(101, 150), Is(GREEN));
+    }
+    // The window's edge is a step in the full picture, and a slope over the width of a stretched pixel.
+    const auto softness = [&](const Bitmap& picture) {
+        int blended = 0;
+        for (int x = static_cast<int>(seen.x); x < static_cast<int>(between.x); ++x) {
+            const float red = picture.At(x, static_cast<int>(seen.y)).ToColor().r;
+            blended += red > 0.1F && red < 0.9F ? 1 : 0;
+        }
+        return blended;
+    };
+    EXPECT_EQ(softness(full), 0);
+    EXPECT_GE(softness(small), 1);
 }
 
 TEST_F(Drawing, TheSkyOfTheOutdoorsShowsThroughItsOpeningsAloneAndNotAtAllWhileItIsShut) {

@@ -108,14 +108,17 @@ GlesDevice::GlesDevice(std::function<void()> swap)
     glPolygonOffset(-1, -4);
 }
 
-void GlesDevice::Begin(const View& view, const Lighting& lighting, Backdrop backdrop, bool isDimmed) {
+void GlesDevice::Begin(const View& view, const Lighting& lighting, Backdrop backdrop, bool isDimmed,
+                       const Quality& quality) {
     _view = view;
     _toClip = view.WorldToClip();
     _needsResolve = false;
     _isOnScreen = false;
     glBindSampler(0, 0);
     _unsentTriangles = 0;
-    ChooseTarget(static_cast<int>(view.size.x), static_cast<int>(view.size.y));
+    const glm::ivec2 size(view.size);
+    _worldSize = size;
+    ChooseTarget(size.x, size.y);
     BeginPass(Pass::Solid);
 
     if (backdrop == Backdrop::NoWorld) {
@@ -125,8 +128,14 @@ void GlesDevice::Begin(const View& view, const Lighting& lighting, Backdrop back
         return;
     }
 
-    _needsResolve = !isDimmed;
-    _needsResolve ? _targets.front().BindSampled() : _targets.front().BindFlat();
+    if (quality.scale < 1) _worldSize = glm::max(glm::ivec2(glm::round(view.size * quality.scale)), 1);
+    if (_worldSize != size) {
+        _targets.front().BindReduced(_worldSize);
+        glViewport(0, 0, _worldSize.x, _worldSize.y);
+    } else {
+        _needsResolve = !isDimmed && quality.isAntiAliased;
+        _needsResolve ? _targets.front().BindSampled() : _targets.front().BindFlat();
+    }
     glClearColor(0, 0, 0, 0);
     // Clearing anti-aliased colours costs as much as drawing them, so under a sky that fills the rest they stay.
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT |
@@ -135,9 +144,11 @@ void GlesDevice::Begin(const View& view, const Lighting& lighting, Backdrop back
 }
 
 void GlesDevice::Confine(const Rect& pixels) {
-    const glm::ivec2 corner(pixels.min), size(pixels.Size());
+    // Whole pixels of the world's picture that hold those of the window.
+    const Vec2 scale = Vec2(_worldSize) / _view.size;
+    const glm::ivec2 corner(glm::floor(pixels.min * scale)), end(glm::ceil(pixels.max * scale));
     Switch(GL_SCISSOR_TEST, pixels.Size() != _view.size);
-    glScissor(corner.x, corner.y, size.x, size.y);
+    glScissor(corner.x, corner.y, end.x - corner.x, end.y - corner.y);
     _frustum = Frustum(_view, pixels);
 }
 
@@ -160,6 +171,10 @@ void GlesDevice::BeginPass(Pass pass) {
     if (_isSoftware) SendPortion();
     _isOnScreen = true;
     if (std::exchange(_needsResolve, false)) _targets.front().Resolve();
+    if (std::exchange(_worldSize, glm::ivec2(_view.size)) != glm::ivec2(_view.size)) {
+        _targets.front().Enlarge();
+        glViewport(0, 0, static_cast<int>(_view.size.x), static_cast<int>(_view.size.y));
+    }
     _toClip = Compose({-1, -1, 0}, NO_ROTATION, Vec3(2.0F / _view.size, 0));
 }
 

@@ -18,7 +18,8 @@ public:
     /// `swap` shows what is in the window's own framebuffer.
     explicit GlesDevice(std::function<void()> swap);
 
-    void Begin(const View& view, const Lighting& lighting, Backdrop backdrop, bool isDimmed) override;
+    void Begin(const View& view, const Lighting& lighting, Backdrop backdrop, bool isDimmed,
+               const Quality& quality) override;
     void Confine(const Rect& pixels) override;
     void BeginPass(Pass pass) override;
     void DrawMesh(const MeshData& mesh, const MeshPart& part, std::span<const Mat4> pose, const Material* material,
@@ -55,6 +56,8 @@ private:
     Mat4 _toClip{1};
     View _view;
     Frustum _frustum{_view};
+    /// Of the world's picture, which is the view's size unless it is reduced.
+    glm::ivec2 _worldSize{1};
     size_t _unsentTriangles = 0;
     GlFence _portionEnd;
     bool _isSoftware = false;

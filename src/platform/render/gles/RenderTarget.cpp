@@ -14,27 +14,45 @@ Pixel Unpremultiplied(Pixel pixel) {
     return {channel(pixel.r), channel(pixel.g), channel(pixel.b), pixel.a};
 }
 
+/// Gives the bound framebuffer a colour and a depth buffer of that size.
+void Attach(GLuint color, GLuint depth, glm::ivec2 size, int samples) {
+    const auto attach = [&](GLuint buffer, GLenum attachment, GLenum format) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    };
+    attach(color, GL_COLOR_ATTACHMENT0, GL_RGBA8);
+    attach(depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8);
+}
+
 }
 
 RenderTarget::RenderTarget(int width, int height) : _width(width), _height(height) {
-    const auto attach = [&](GLuint buffer, GLenum attachment, GLenum format, int samples) {
-        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-    };
     BindSampled();
-    attach(_sampledColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, SAMPLES);
-    attach(_sampledDepth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, SAMPLES);
+    Attach(_sampledColor, _sampledDepth, {width, height}, SAMPLES);
     BindFlat();
-    attach(_flatColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0);
-    attach(_flatDepth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, 0);
+    Attach(_flatColor, _flatDepth, {width, height}, 0);
 }
 
 void RenderTarget::BindSampled() const { glBindFramebuffer(GL_FRAMEBUFFER, _sampled); }
 void RenderTarget::BindFlat() const { glBindFramebuffer(GL_FRAMEBUFFER, _flat); }
 
+void RenderTarget::BindReduced(glm::ivec2 size) {
+    const bool isMade = _reduced && _reduced->size == size;
+    if (!isMade) _reduced.emplace().size = size;
+    glBindFramebuffer(GL_FRAMEBUFFER, _reduced->frame);
+    if (!isMade) Attach(_reduced->color, _reduced->depth, size, 0);
+}
+
 void RenderTarget::Resolve() const {
     Copy(_sampled, _flat);
+    BindFlat();
+}
+
+void RenderTarget::Enlarge() const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _reduced->frame);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _flat);
+    glBlitFramebuffer(0, 0, _reduced->size.x, _reduced->size.y, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     BindFlat();
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <optional>
+
+#include "platform/core/Math.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/gles/GlName.h"
 
 namespace Platform {
 
-/// Where a picture is drawn: the world into four samples a pixel, then flat layers over the resolved result, where
-/// they cost a quarter.
+/// Where a picture is drawn: the world into four samples a pixel, or into a smaller flat picture when time is short,
+/// then flat layers over the resolved or stretched result, where they cost a quarter.
 class RenderTarget {
 public:
     RenderTarget(int width, int height);
@@ -15,13 +18,24 @@ public:
 
     void BindSampled() const;
     void BindFlat() const;
+    /// A flat picture of that size, made when it is first asked for.
+    void BindReduced(glm::ivec2 size);
     /// Averages the samples into the flat picture, and binds that.
     void Resolve() const;
+    /// Stretches the reduced picture over the flat one, smoothly, and binds that.
+    void Enlarge() const;
 
     Bitmap ReadPixels() const;
     void CopyToWindow() const;
 
 private:
+    struct Reduced {
+        glm::ivec2 size;
+        GlRenderbuffer color;
+        GlRenderbuffer depth;
+        GlFramebuffer frame;
+    };
+
     void Copy(GLuint from, GLuint to) const;
 
     int _width;
@@ -32,6 +46,7 @@ private:
     GlRenderbuffer _flatDepth;
     GlFramebuffer _sampled;
     GlFramebuffer _flat;
+    std::optional<Reduced> _reduced;
 };
 
 }
