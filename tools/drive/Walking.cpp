@@ -110,8 +110,9 @@ std::optional<std::vector<Vec3>> WayRound(const std::vector<Vec3>& people, Vec3 
     const int columns = 1 + static_cast<int>((std::abs(to.x - from.x) + 2 * MARGIN) / CELL);
     const int rows = 1 + static_cast<int>((std::abs(to.z - from.z) + 2 * MARGIN) / CELL);
     const auto placeOf = [&](int cell) {
-        return Vec3(low.x + CELL * static_cast<float>(cell % columns), from.y,
-                    low.z + CELL * static_cast<float>(cell / columns));
+        const int column = cell % columns;
+        const int row = cell / columns;
+        return Vec3(low.x + CELL * static_cast<float>(column), from.y, low.z + CELL * static_cast<float>(row));
     };
     const auto cellOf = [&](Vec3 p) {
         const int column = std::clamp(static_cast<int>(std::round((p.x - low.x) / CELL)), 0, columns - 1);
