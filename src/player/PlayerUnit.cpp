@@ -75,10 +75,13 @@ void PlayerUnit::Update() {
 
 // People give way to the player, but never wait for them: the player's body slides off theirs, through the controller,
 // which keeps it out of walls. When a wall leaves no way out, the player gives way in turn and passes, or a crowd could
-// shut them in at the desk. While cleaning the player stands firm, since a nudge would take the aim off the dirt.
+// shut them in at the desk. While cleaning the player stands firm, since a nudge would take the aim off the dirt, and
+// those who come then wait the moment that a clean takes rather than walk through.
 void PlayerUnit::LateUpdate() {
-    if (_isFrozen || !_setup.navObstacle) return;
-    if (_setup.fpsInteraction && _setup.fpsInteraction->IsSameTarget()) return;
+    if (!_setup.navObstacle) return;
+    const bool isCleaning = _setup.fpsInteraction && _setup.fpsInteraction->IsSameTarget();
+    _setup.navObstacle->SetFirm(isCleaning);
+    if (_isFrozen || isCleaning) return;
     const bool isWalking = _isControlling && _inputFactor > 0;
     const Vec3 wayOut = _setup.navObstacle->WayOut(isWalking ? _moveDirection : Vec3(0));
     if (wayOut == Vec3(0)) return;

@@ -79,6 +79,11 @@ void NavAgent::Step(float delta) {
     if (_walk == Walk::Arrived) ResetPath();
     if (_walk == Walk::None || !KeepPlanFresh()) return;
     if (_isStopped) return StandStill();
+    if (IsHeldUp()) {
+        _currentSpeed = 0;
+        _desiredVelocity = Vec3(0);
+        return;
+    }
 
     _currentSpeed = MoveTowards(_currentSpeed, _setup.speed, _setup.acceleration * delta);
     _sidestep = Lerp(_sidestep, WantedSidestep(), SIDESTEP_RATE * delta);
@@ -109,6 +114,22 @@ float NavAgent::WantedSidestep() const {
         sidestep += SidestepFrom(obstacle->GetObject().Position() - _position, obstacle->Radius(), Vec3(0), sight);
     }
     return std::clamp(sidestep, -1.0F, 1.0F);
+}
+
+bool NavAgent::IsHeldUp() const {
+    // Stopped a little short, so that the two never touch.
+    constexpr float MARGIN = 0.05F;
+    const Vec3 heading = _path->Heading(_sidestep);
+    const Vec3 side = Cross(UP, heading);
+    for (const NavObstacle* const obstacle : NavObstacle::All()) {
+        const Vec3 offset = obstacle->GetObject().Position() - _position;
+        if (!obstacle->IsFirm() || std::abs(offset.y) > obstacle->Height()) continue;
+        const float room = _setup.radius + obstacle->Radius();
+        const Vec3 level = Flattened(offset);
+        const bool isAhead = Dot(level, heading) > 0 && std::abs(Dot(level, side)) < room;
+        if (isAhead && SqrLength(level) < (room + MARGIN) * (room + MARGIN)) return true;
+    }
+    return false;
 }
 
 float NavAgent::SidestepFrom(Vec3 offset, float radius, Vec3 velocity, float sight) const {

@@ -66,6 +66,8 @@ private:
     void Step(float delta);
     bool KeepPlanFresh();
     float WantedSidestep() const;
+    /// A firm obstacle stands right ahead.
+    bool IsHeldUp() const;
     /// How much to veer from one at that offset, of that radius, going that way.
     float SidestepFrom(Vec3 offset, float radius, Vec3 velocity, float sight) const;
     void Show(float delta);

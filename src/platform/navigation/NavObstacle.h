@@ -20,6 +20,11 @@ public:
     explicit NavObstacle(Setup setup) : _setup(setup) {}
 
     float Radius() const { return _setup.radius; }
+    float Height() const { return _setup.height; }
+    /// While firm it gives no way, as one who is busy on the spot: agents stop short of it rather than walk into it,
+    /// and go on once it moves out of their way or is no longer firm.
+    bool IsFirm() const { return _isFirm; }
+    void SetFirm(bool isFirm) { _isFirm = isFirm; }
     /// The level move that takes it clear of every agent, or zero. One that it is `heading` straight into is left to
     /// the right of it, so that walking into someone slides round them rather than stopping dead.
     Vec3 WayOut(Vec3 heading = Vec3(0)) const;
@@ -33,6 +38,7 @@ protected:
 
 private:
     Setup _setup;
+    bool _isFirm = false;
 };
 
 }

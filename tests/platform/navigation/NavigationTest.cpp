@@ -201,6 +201,24 @@ TEST(NavObstacle, IsWalkedRoundWhereverItIsButNeverWaitedFor) {
     EXPECT_LT(Distance(arriver.GetObject().Position(), obstacle.GetObject().Position()), 0.001F);
 }
 
+TEST(NavObstacle, AFirmOneIsNotWalkedIntoAndIsReachedOnceItGivesWay) {
+    AddCell(0);
+    auto& obstacle = AddObstacle(InCell(0, 3, 0));
+    obstacle.SetFirm(true);
+    auto& arriver = AddAgent(InCell(0, -3, 0));
+    arriver.SetDestination(obstacle.GetObject().Position());
+    const float room = arriver.Radius() + obstacle.Radius();
+
+    RunSeconds(5);
+    const float waiting = Distance(arriver.GetObject().Position(), obstacle.GetObject().Position());
+    EXPECT_GE(waiting, room);
+    EXPECT_LT(waiting, room + 0.1F) << "it waits close by";
+
+    obstacle.SetFirm(false);
+    ASSERT_TRUE(RunUntil("the agent to arrive", 5, [&] { return IsIdle(arriver); }));
+    EXPECT_LT(Distance(arriver.GetObject().Position(), obstacle.GetObject().Position()), 0.001F);
+}
+
 TEST(NavObstacle, ItsWayOutClearsEveryAgentAtItsHeight) {
     AddCell(0);
     auto& obstacle = AddObstacle(InCell(0, 0, 0));
