@@ -82,7 +82,8 @@ void Figure::Submit(DrawQueue& queue) {
     if (distance > DRAW_DISTANCE || !IsInSight(waist, eye) || !queue.Sees(GetObject(), waist, BOUNDING_RADIUS)) return;
 
     Refresh();
-    queue.AddMesh(_meshes[static_cast<std::size_t>(DetailAt(distance))].Data(), _joints);
+    // A world drawn smaller shows as much detail from nearer.
+    queue.AddMesh(_meshes[static_cast<std::size_t>(DetailAt(distance / queue.Quality().scale))].Data(), _joints);
 }
 
 void Figure::Refresh() {

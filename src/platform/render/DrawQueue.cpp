@@ -36,8 +36,11 @@ void JoinOverlapping(std::vector<Rect>& rects) {
 
 }
 
-DrawQueue::DrawQueue(Vec2 size, const std::optional<Platform::View>& view)
-    : _view(view.value_or(Platform::View{.size = size})), _hasCamera(view.has_value()), _frustum(_view) {
+DrawQueue::DrawQueue(Vec2 size, const std::optional<Platform::View>& view, const Platform::Quality& quality)
+    : _view(view.value_or(Platform::View{.size = size})),
+      _quality(quality),
+      _hasCamera(view.has_value()),
+      _frustum(_view) {
     for (const DrawGate* gate : LiveList<DrawGate>::All()) {
         std::vector<Rect> pixels;
         if (gate->IsOpen(_view.eye)) {
@@ -149,7 +152,7 @@ void DrawQueue::Add(Item item, std::span<const Mat4> matrices) {
     _items.push_back(item);
 }
 
-DrawStats DrawQueue::Flush(GraphicsDevice& device, const Lighting& lighting, Omit omit, const Quality& quality) {
+DrawStats DrawQueue::Flush(GraphicsDevice& device, const Lighting& lighting, Omit omit) {
     const bool hasSky = _hasCamera && omit != Omit::ScreenAndSky && !_isSkyHidden;
     if (hasSky) _items.push_back({.pass = Pass::Sky, .opening = _skyOpening});
     if (omit != Omit::Nothing) std::erase_if(_items, [](const Item& item) { return item.pass == Pass::Screen; });
@@ -164,7 +167,7 @@ DrawStats DrawQueue::Flush(GraphicsDevice& device, const Lighting& lighting, Omi
 
     const bool isSkyEverywhere = hasSky && _skyOpening < 0;
     const Backdrop backdrop = isSkyEverywhere ? Backdrop::Sky : _hasCamera ? Backdrop::Transparent : Backdrop::NoWorld;
-    device.Begin(_view, lighting, backdrop, cover.IsDimmed(), quality);
+    device.Begin(_view, lighting, backdrop, cover.IsDimmed(), _quality, omit == Omit::Nothing);
     for (const Rect& strip : cover.Surroundings()) {
         device.Confine(strip);
         Draw(world, device, strip);

@@ -16,10 +16,12 @@ class Object;
 class DrawQueue {
 public:
     /// Without a camera only the screen's own layers show.
-    DrawQueue(Vec2 size, const std::optional<Platform::View>& view);
+    DrawQueue(Vec2 size, const std::optional<Platform::View>& view, const Platform::Quality& quality = FULL_QUALITY);
 
     Vec2 Size() const { return _view.size; }
     const Platform::View& View() const { return _view; }
+    /// How finely the world is drawn: what is drawn smaller may be drawn with less detail.
+    const Platform::Quality& Quality() const { return _quality; }
 
     /// Whether a closed `DrawGate` covers the object, or there is no camera.
     bool IsHidden(const Object& object) const;
@@ -44,9 +46,9 @@ public:
     /// Makes the mesh, where it is added with this pose, a mask for the strokes.
     void AddOutlineMask(const MeshData& mesh, std::span<const Mat4> pose);
 
-    /// What is left out of a picture.
+    /// What is left out of a picture. The window's own picture leaves out nothing; the others are only read.
     enum class Omit { Nothing, Screen, ScreenAndSky };
-    DrawStats Flush(GraphicsDevice& device, const Lighting& lighting, Omit omit, const Quality& quality = FULL_QUALITY);
+    DrawStats Flush(GraphicsDevice& device, const Lighting& lighting, Omit omit);
 
 private:
     struct Item {
@@ -87,6 +89,7 @@ private:
     DrawStats Count() const;
 
     Platform::View _view;
+    Platform::Quality _quality;
     bool _hasCamera;
     Frustum _frustum;
     std::vector<const Object*> _closedGates;

@@ -120,19 +120,19 @@ void Graphics::Rehearse() {
     for (const auto& [isDimmed, quality] : rounds) {
         Rehearsal rehearsal;
         OnRehearse(rehearsal);
-        DrawQueue queue(Screen::Size(), View{.size = Screen::Size()});
+        DrawQueue queue(Screen::Size(), View{.size = Screen::Size()}, quality);
         rehearsal.Submit(queue);
         if (isDimmed) queue.AddScreen(blind, Mat4(1), 0);
-        queue.Flush(*_device, _lighting, DrawQueue::Omit::Nothing, quality);
+        queue.Flush(*_device, _lighting, DrawQueue::Omit::Nothing);
     }
 }
 
 void Graphics::DrawScreen(const Quality& quality) {
     const Ref<Camera> camera = Camera::Main();
-    DrawQueue queue(Screen::Size(), camera ? std::optional(camera->ViewFor(Screen::Size())) : std::nullopt);
+    DrawQueue queue(Screen::Size(), camera ? std::optional(camera->ViewFor(Screen::Size())) : std::nullopt, quality);
     Gather(queue);
     ShowDrawnFrame();
-    _stats = queue.Flush(*_device, _lighting, DrawQueue::Omit::Nothing, quality);
+    _stats = queue.Flush(*_device, _lighting, DrawQueue::Omit::Nothing);
 }
 
 void Graphics::ShowDrawnFrame() {

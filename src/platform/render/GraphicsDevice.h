@@ -44,9 +44,9 @@ public:
     virtual ~GraphicsDevice() = default;
 
     /// Under a popup's blind, edges are too faint to be worth smoothing: then nothing is anti-aliased, whatever the
-    /// quality.
+    /// quality. `isWindow` is set for the window's own picture, the one that `Present` shows, which is the view's size.
     virtual void Begin(const View& view, const Lighting& lighting, Backdrop backdrop, bool isDimmed,
-                       const Quality& quality) = 0;
+                       const Quality& quality, bool isWindow) = 0;
     /// Confines the world's passes that follow to those pixels of the window.
     virtual void Confine(const Rect& pixels) = 0;
     virtual void BeginPass(Pass pass) = 0;

@@ -40,12 +40,17 @@ SDL_Window* CreateWindow(const Window::Options& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    // The device draws into buffers of its own, and only copies the finished picture here.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-
-    SDL_Window* window = SDL_CreateWindow(std::string(Application::ProductName()).c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const auto open = [&](int depthBits, int stencilBits) {
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, stencilBits);
+        return SDL_CreateWindow(std::string(Application::ProductName()).c_str(), SDL_WINDOWPOS_CENTERED,
+                                SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    };
+    // The device draws an anti-aliased world into buffers of its own and copies the finished picture here; any other
+    // it draws here at once, with this depth and stencil. Without them it copies every picture.
+    SDL_Window* window = open(24, 8);
+    if (!window) window = open(0, 0);
     if (!window) Fail("The window could not be opened");
     return window;
 }

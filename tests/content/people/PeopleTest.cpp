@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/animations/Gait.h"
+#include "content/people/Figure.h"
 #include "content/people/Look.h"
 #include "content/people/People.h"
 #include "content/people/Skeleton.h"
@@ -14,6 +15,10 @@
 #include "hotel/guests/states/VendingmachineStates.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/AdaptiveQuality.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/system/Window.h"
 #include "support/Frames.h"
 
 namespace Orvanstead::Content {
@@ -94,6 +99,26 @@ TEST_F(PeopleTest, ATapFromTheDeskMeetsWhatTheGuestHoldsOut) {
         EXPECT_EQ(hit->collider->GetObject().Name(), name);
         guest->SetGiveAnimation(false, type, {});
     }
+}
+
+TEST(FigureDetail, AWorldDrawnSmallerShowsPeopleWithLessDetailFromNearer) {
+    const auto window = Window::Open({.width = 640, .height = 360, .offscreen = true});
+    Object::Create("Camera").Add<Camera>();
+    Object& person = Object::Create("Person");
+    person.SetEulerAngles({0, 180, 0});
+    Figure::AddTo(person, GuestLooks().front(), 1);
+    const auto triangles = [&](float distance, const Quality& quality) {
+        person.SetPosition({0, -0.9F, distance});
+        Graphics::Capture(quality);
+        return Graphics::Stats().triangles;
+    };
+    const Quality smallest = AdaptiveQuality::LEVELS.back();
+    for (const float distance : {1.5F, 3.0F, 5.0F, 9.0F}) {
+        EXPECT_GE(triangles(distance, FULL_QUALITY), triangles(distance, smallest)) << "at " << distance << " m";
+    }
+    EXPECT_GT(triangles(3, FULL_QUALITY), triangles(3, smallest));
+    EXPECT_GT(triangles(5, FULL_QUALITY), triangles(5, smallest));
+    EXPECT_EQ(triangles(5, smallest), triangles(9, FULL_QUALITY)) << "the least detail";
 }
 
 TEST(Gait, AFootOnTheFloorStaysWhereItIs) {

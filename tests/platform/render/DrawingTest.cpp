@@ -185,6 +185,27 @@ TEST_F(Drawing, AWorldDrawnSmallerIsStretchedOverTheWindowUnderScreenLayersThatS
     EXPECT_GE(softness(small), 1);
 }
 
+TEST_F(Drawing, AWorldWithoutAntiAliasingIsDrawnStraightIntoTheWindowWithDepthAndOutline) {
+    Show(Card(BLUE, {20, 20}), {0, 0, 3.01F});
+    Show(Card(GREEN.WithAlpha(0.5F)), {-1, 0, 2.5F});
+    Object& thing = Show(Card(RED), {0, 0, 3});
+    Outline& outline = thing.Add<Outline>();
+    outline.SetColor(GREEN);
+    outline.SetEnabled(true);
+    const auto at = [&](const Bitmap& picture, Vec3 world, int pixelsRight = 0) {
+        const Vec3 pixel = camera.WorldToScreenPoint(world);
+        return picture.At(static_cast<int>(pixel.x) + pixelsRight, static_cast<int>(pixel.y));
+    };
+    for (const Quality& quality : AdaptiveQuality::LEVELS) {
+        const Bitmap picture = Graphics::Capture(quality);
+        EXPECT_THAT(at(picture, {0, 0, 3}), Is(RED)) << "in front of what is behind, at scale " << quality.scale;
+        // Softened a little where the world is stretched.
+        EXPECT_GT(at(picture, {0.5F, 0, 3}, 3).ToColor().g, 0.85F) << "its outline, at scale " << quality.scale;
+        EXPECT_THAT(at(picture, {0.5F, 0, 3}, 12), Is(BLUE)) << "beyond the outline";
+        EXPECT_THAT(at(picture, {-1, 0, 2.5F}), Is(Color{0, 0.5F, 0.5F})) << "through glass";
+    }
+}
+
 TEST_F(Drawing, TheSkyOfTheOutdoorsShowsThroughItsOpeningsAloneAndNotAtAllWhileItIsShut) {
     static constexpr Bounds WINDOW{{-0.5F, -0.5F, 1.9F}, {0.5F, 0.5F, 2.1F}};
     Lighting lighting;

@@ -60,6 +60,15 @@ void KeepFreedMemory() {
 
 void Switch(GLenum capability, bool isOn) { isOn ? glEnable(capability) : glDisable(capability); }
 
+/// Bits of the window's own framebuffer, or 0 where it has none of that kind.
+GLint WindowBits(GLenum attachment, GLenum size) {
+    RenderTarget::BindWindow();
+    GLint type = GL_NONE, bits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
+    if (type != GL_NONE) glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, size, &bits);
+    return bits;
+}
+
 void DrawIndices(int first, int count) {
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(first * sizeof(uint32_t)));
 }
@@ -102,6 +111,8 @@ GlesDevice::GlesDevice(std::function<void()> swap)
     }
     KeepFreedMemory();
     _isSoftware = std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+    _canDrawInWindow = WindowBits(GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE) >= 16 &&
+                       WindowBits(GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE) >= 1;
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
@@ -109,7 +120,7 @@ GlesDevice::GlesDevice(std::function<void()> swap)
 }
 
 void GlesDevice::Begin(const View& view, const Lighting& lighting, Backdrop backdrop, bool isDimmed,
-                       const Quality& quality) {
+                       const Quality& quality, bool isWindow) {
     _view = view;
     _toClip = view.WorldToClip();
     _needsResolve = false;
@@ -120,9 +131,13 @@ void GlesDevice::Begin(const View& view, const Lighting& lighting, Backdrop back
     _worldSize = size;
     ChooseTarget(size.x, size.y);
     BeginPass(Pass::Solid);
+    const bool isAntiAliased = backdrop != Backdrop::NoWorld && !isDimmed && quality.isAntiAliased;
+    // Samples must be averaged into a picture of the same kind, and the window's may not be. Any other picture for
+    // the window is drawn there at once, which saves copying every pixel of it once more.
+    _isInWindow = isWindow && _canDrawInWindow && !isAntiAliased;
 
     if (backdrop == Backdrop::NoWorld) {
-        _targets.front().BindFlat();
+        _isInWindow ? RenderTarget::BindWindow() : _targets.front().BindFlat();
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         return;
@@ -132,9 +147,11 @@ void GlesDevice::Begin(const View& view, const Lighting& lighting, Backdrop back
     if (_worldSize != size) {
         _targets.front().BindReduced(_worldSize);
         glViewport(0, 0, _worldSize.x, _worldSize.y);
+    } else if (isAntiAliased) {
+        _needsResolve = true;
+        _targets.front().BindSampled();
     } else {
-        _needsResolve = !isDimmed && quality.isAntiAliased;
-        _needsResolve ? _targets.front().BindSampled() : _targets.front().BindFlat();
+        _isInWindow ? RenderTarget::BindWindow() : _targets.front().BindFlat();
     }
     glClearColor(0, 0, 0, 0);
     // Clearing anti-aliased colours costs as much as drawing them, so under a sky that fills the rest they stay.
@@ -172,7 +189,7 @@ void GlesDevice::BeginPass(Pass pass) {
     _isOnScreen = true;
     if (std::exchange(_needsResolve, false)) _targets.front().Resolve();
     if (std::exchange(_worldSize, glm::ivec2(_view.size)) != glm::ivec2(_view.size)) {
-        _targets.front().Enlarge();
+        _targets.front().Enlarge(_isInWindow);
         glViewport(0, 0, static_cast<int>(_view.size.x), static_cast<int>(_view.size.y));
     }
     _toClip = Compose({-1, -1, 0}, NO_ROTATION, Vec3(2.0F / _view.size, 0));
@@ -248,7 +265,7 @@ void GlesDevice::End() {
 }
 
 void GlesDevice::Present() {
-    _targets.front().CopyToWindow();
+    if (!_isInWindow) _targets.front().CopyToWindow();
     _swap();
 }
 

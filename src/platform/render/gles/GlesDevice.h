@@ -18,8 +18,8 @@ public:
     /// `swap` shows what is in the window's own framebuffer.
     explicit GlesDevice(std::function<void()> swap);
 
-    void Begin(const View& view, const Lighting& lighting, Backdrop backdrop, bool isDimmed,
-               const Quality& quality) override;
+    void Begin(const View& view, const Lighting& lighting, Backdrop backdrop, bool isDimmed, const Quality& quality,
+               bool isWindow) override;
     void Confine(const Rect& pixels) override;
     void BeginPass(Pass pass) override;
     void DrawMesh(const MeshData& mesh, const MeshPart& part, std::span<const Mat4> pose, const Material* material,
@@ -27,7 +27,7 @@ public:
     void DrawQuads(const QuadList& quads, const Mat4& transform) override;
     void DrawSky() override;
     void End() override;
-    Bitmap ReadPixels() override { return _targets.front().ReadPixels(); }
+    Bitmap ReadPixels() override { return _targets.front().ReadPixels(_isInWindow); }
     void Present() override;
 
 private:
@@ -61,6 +61,10 @@ private:
     size_t _unsentTriangles = 0;
     GlFence _portionEnd;
     bool _isSoftware = false;
+    /// Whether the window's framebuffer has depth and stencil, so that the world may be drawn straight into it.
+    bool _canDrawInWindow = false;
+    /// Whether the latest picture is drawn there rather than in a target of the device's.
+    bool _isInWindow = false;
     bool _needsResolve = false;
     bool _isOnScreen = false;
 };

@@ -34,6 +34,7 @@ RenderTarget::RenderTarget(int width, int height) : _width(width), _height(heigh
     Attach(_flatColor, _flatDepth, {width, height}, 0);
 }
 
+void RenderTarget::BindWindow() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
 void RenderTarget::BindSampled() const { glBindFramebuffer(GL_FRAMEBUFFER, _sampled); }
 void RenderTarget::BindFlat() const { glBindFramebuffer(GL_FRAMEBUFFER, _flat); }
 
@@ -49,16 +50,17 @@ void RenderTarget::Resolve() const {
     BindFlat();
 }
 
-void RenderTarget::Enlarge() const {
+void RenderTarget::Enlarge(bool intoWindow) const {
+    const GLuint onto = intoWindow ? 0 : GLuint(_flat);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _reduced->frame);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _flat);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, onto);
     glBlitFramebuffer(0, 0, _reduced->size.x, _reduced->size.y, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    BindFlat();
+    glBindFramebuffer(GL_FRAMEBUFFER, onto);
 }
 
-Bitmap RenderTarget::ReadPixels() const {
+Bitmap RenderTarget::ReadPixels(bool fromWindow) const {
     Bitmap picture(_width, _height);
-    BindFlat();
+    fromWindow ? BindWindow() : BindFlat();
     glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
     for (Pixel& pixel : picture.Pixels()) pixel = Unpremultiplied(pixel);
     return picture;
