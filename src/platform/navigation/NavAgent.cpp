@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "platform/core/Time.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavObstacle.h"
 #include "platform/navigation/PathFollower.h"
+#include "platform/scene/LiveList.h"
 #include "platform/scene/Object.h"
 
 namespace Platform {
@@ -22,18 +24,15 @@ constexpr float KEEP_RIGHT_BIAS = 0.05F;
 constexpr float SIDESTEP_RATE = 6;
 constexpr float MOVED_BY_OTHERS = 0.001F;
 
-/// The live ones, oldest first.
-std::vector<NavAgent*> agents;
-
 }
 
 NavAgent::NavAgent(Setup setup) : _setup(setup) {}
 NavAgent::~NavAgent() = default;
 
-void NavAgent::OnEnable() { agents.push_back(this); }
+void NavAgent::OnEnable() { LiveList<NavAgent>::Add(this); }
 
 void NavAgent::OnDisable() {
-    std::erase(agents, this);
+    LiveList<NavAgent>::Remove(this);
     ResetPath();
 }
 
@@ -58,9 +57,10 @@ float NavAgent::RemainingDistance() const {
     return _walk == Walk::Underway ? _path->Remaining() : 0;
 }
 
-std::span<NavAgent* const> NavAgent::All() { return agents; }
+std::span<NavAgent* const> NavAgent::All() { return LiveList<NavAgent>::All(); }
 
 void NavAgent::StepAll() {
+    const std::vector<NavAgent*>& agents = LiveList<NavAgent>::All();
     if (std::ranges::all_of(agents, [](const NavAgent* agent) { return agent->_walk == Walk::None; })) return;
     NavMesh::Refresh();
     for (NavAgent* const agent : agents) agent->Locate();
@@ -105,7 +105,7 @@ bool NavAgent::KeepPlanFresh() {
 float NavAgent::WantedSidestep() const {
     const float sight = std::min(SIGHT, _path->Remaining() - FINAL_APPROACH);
     float sidestep = 0;
-    for (const NavAgent* const other : agents) {
+    for (const NavAgent* const other : All()) {
         if (other == this) continue;
         sidestep += SidestepFrom(other->_position - _position, other->_setup.radius, other->_desiredVelocity, sight);
     }

@@ -1,9 +1,9 @@
 #include "platform/navigation/NavObstacle.h"
 
 #include <cmath>
-#include <vector>
 
 #include "platform/navigation/NavAgent.h"
+#include "platform/scene/LiveList.h"
 #include "platform/scene/Object.h"
 
 namespace Platform {
@@ -16,14 +16,12 @@ constexpr float SLIDE = 0.6F;
 /// Two standing at one point part along x.
 constexpr Vec3 ANY_WAY = RIGHT;
 
-std::vector<NavObstacle*> obstacles;
-
 }
 
-void NavObstacle::OnEnable() { obstacles.push_back(this); }
-void NavObstacle::OnDisable() { std::erase(obstacles, this); }
+void NavObstacle::OnEnable() { LiveList<NavObstacle>::Add(this); }
+void NavObstacle::OnDisable() { LiveList<NavObstacle>::Remove(this); }
 
-std::span<NavObstacle* const> NavObstacle::All() { return obstacles; }
+std::span<NavObstacle* const> NavObstacle::All() { return LiveList<NavObstacle>::All(); }
 
 Vec3 NavObstacle::WayOut(Vec3 heading) const {
     const Vec3 position = GetObject().Position();

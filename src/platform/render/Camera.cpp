@@ -1,7 +1,7 @@
 #include "platform/render/Camera.h"
 
 #include "platform/render/Graphics.h"
-#include "platform/render/LiveList.h"
+#include "platform/scene/LiveList.h"
 #include "platform/scene/Object.h"
 #include "platform/system/Screen.h"
 

@@ -4,11 +4,11 @@
 
 #include "platform/render/Cover.h"
 #include "platform/render/DrawGate.h"
-#include "platform/render/LiveList.h"
 #include "platform/render/Material.h"
 #include "platform/render/QuadList.h"
 #include "platform/render/mesh/MeshData.h"
 #include "platform/render/mesh/Silhouette.h"
+#include "platform/scene/LiveList.h"
 #include "platform/scene/Object.h"
 
 namespace Platform {

@@ -3,11 +3,11 @@
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawQueue.h"
-#include "platform/render/LiveList.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Rehearsal.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/mesh/MeshData.h"
+#include "platform/scene/LiveList.h"
 #include "platform/system/Application.h"
 #include "platform/system/Screen.h"
 

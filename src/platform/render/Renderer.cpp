@@ -1,6 +1,6 @@
 #include "platform/render/Renderer.h"
 
-#include "platform/render/LiveList.h"
+#include "platform/scene/LiveList.h"
 
 namespace Platform {
 
