@@ -25,10 +25,6 @@ Measurement PlayShop(int width, int height);
 
 /// The drawn frames in which a hotel of 20 rooms buys its next two; the second lengthens the row.
 Measurement BuyRoom();
-/// The same three with the quality adapting, as in a window, once it has settled, in a window of that size.
-Measurement PlayLobby(int width, int height);
-Measurement PlayCorridor(int width, int height);
-Measurement PlayShop(int width, int height);
 
 /// The drawn frames in which a hotel of 20 rooms is torn down and built again, until the cover starts to lift.
 Measurement NewDay();

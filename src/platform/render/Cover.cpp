@@ -29,14 +29,18 @@ void Cover::Consider(const QuadList& quads, const Mat4& toPixels) {
             const Vec2 min = at(0), max = at(2);
             if (at(1) != Vec2(min.x, max.y) || at(3) != Vec2(max.x, min.y)) continue;
             const Rect covered{glm::max(glm::ceil(min), _screen.min), glm::min(glm::floor(max), _screen.max)};
-            if (alpha == OPAQUE && covered.Area() > _largest.Area()) _largest = covered;
+            if (alpha == OPAQUE && covered.Area() > _largest.Area()) {
+                _largest = covered;
+                _place = {_lists, i};
+            }
             _isDimmed = _isDimmed || covered.Area() > BLIND_SHARE * _screen.Area();
         }
     }
+    ++_lists;
 }
 
 std::vector<Rect> Cover::Surroundings() const {
-    if (_largest.Area() < WORTHWHILE_SHARE * _screen.Area()) return {_screen};
+    if (!Where()) return {_screen};
     const auto [min, max] = _largest;
     std::vector<Rect> strips{{_screen.min, {min.x, _screen.max.y}},
                              {{max.x, 0}, _screen.max},
@@ -44,6 +48,11 @@ std::vector<Rect> Cover::Surroundings() const {
                              {{min.x, max.y}, {max.x, _screen.max.y}}};
     std::erase_if(strips, [](const Rect& strip) { return strip.Area() == 0; });
     return strips;
+}
+
+std::optional<Cover::Place> Cover::Where() const {
+    if (_largest.Area() < WORTHWHILE_SHARE * _screen.Area()) return std::nullopt;
+    return _place;
 }
 
 }

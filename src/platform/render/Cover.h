@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/core/Geometry.h"
@@ -8,20 +9,31 @@ namespace Platform {
 
 class QuadList;
 
-/// The largest opaque rectangle on the screen, such as a popup's panel. The world need not be drawn behind it.
+/// The largest opaque rectangle on the screen, such as a popup's panel. Neither the world nor the screen's layers
+/// drawn before it need be drawn behind it.
 class Cover {
 public:
     explicit Cover(Vec2 screenSize) : _screen{Vec2(0), screenSize} {}
 
+    /// Each list of the screen in turn, in the order in which they are drawn.
     void Consider(const QuadList& quads, const Mat4& toPixels);
     /// Up to four rectangles of whole pixels that make up the rest of the screen; all of it when the cover is small.
     std::vector<Rect> Surroundings() const;
+    /// Where the cover is drawn when it is large: the list, counted from 0 in the order considered, and its quad in
+    /// it. What is drawn before it shows only in its surroundings.
+    struct Place {
+        size_t list = 0;
+        int quad = 0;
+    };
+    std::optional<Place> Where() const;
     /// Whether a blind over the whole screen hides at least half of the world's light.
     bool IsDimmed() const { return _isDimmed; }
 
 private:
     Rect _screen;
     Rect _largest;
+    Place _place;
+    size_t _lists = 0;
     bool _isDimmed = false;
 };
 

@@ -146,6 +146,7 @@ void DrawQueue::MarkMasks() {
 void DrawQueue::Add(Item item, std::span<const Mat4> matrices) {
     if (std::isnan(item.distance)) return;
     if (item.pass != Pass::Screen) item.opening = _sourceOpening;
+    if (item.quads) item.endQuad = static_cast<int>(item.quads->Vertices().size() / 4);
     item.firstMatrix = _matrices.size();
     item.matrixCount = matrices.size();
     _matrices.insert(_matrices.end(), matrices.begin(), matrices.end());
@@ -160,21 +161,45 @@ DrawStats DrawQueue::Flush(GraphicsDevice& device, const Lighting& lighting, Omi
     std::ranges::stable_sort(_items, {},
                              [](const Item& item) { return std::tuple(item.pass, item.order, item.distance); });
 
-    const auto firstOnScreen = std::ranges::find(_items, Pass::Screen, &Item::pass);
-    const std::span<const Item> world(_items.begin(), firstOnScreen), screen(firstOnScreen, _items.end());
+    const DrawStats stats = Count();
+    const auto worldEnd = static_cast<size_t>(std::ranges::find(_items, Pass::Screen, &Item::pass) - _items.begin());
     Cover cover(_view.size);
-    for (const Item& item : screen) cover.Consider(*item.quads, _matrices[item.firstMatrix]);
+    for (size_t i = worldEnd; i < _items.size(); ++i)
+        cover.Consider(*_items[i].quads, _matrices[_items[i].firstMatrix]);
+    // The screen's layers under the cover are as hidden as the world: the list that holds it is cut in two there.
+    size_t underEnd = worldEnd;
+    if (const auto place = cover.Where()) {
+        underEnd += place->list;
+        Item& holder = _items[underEnd];
+        if (place->quad > holder.firstQuad) {
+            Item over = holder;
+            holder.endQuad = over.firstQuad = place->quad;
+            _items.insert(_items.begin() + static_cast<std::ptrdiff_t>(++underEnd), over);
+        }
+    }
+    const std::span<const Item> items(_items);
+    const auto world = items.first(worldEnd), under = items.subspan(worldEnd, underEnd - worldEnd),
+               over = items.subspan(underEnd);
 
     const bool isSkyEverywhere = hasSky && _skyOpening < 0;
     const Backdrop backdrop = isSkyEverywhere ? Backdrop::Sky : _hasCamera ? Backdrop::Transparent : Backdrop::NoWorld;
     device.Begin(_view, lighting, backdrop, cover.IsDimmed(), _quality, omit == Omit::Nothing);
-    for (const Rect& strip : cover.Surroundings()) {
+    const std::vector<Rect> strips = cover.Surroundings();
+    for (const Rect& strip : strips) {
         device.Confine(strip);
         Draw(world, device, strip);
     }
-    Draw(screen, device, {Vec2(0), _view.size});
+    device.BeginPass(Pass::Screen);
+    if (!under.empty()) {
+        for (const Rect& strip : strips) {
+            device.Confine(strip);
+            for (const Item& item : under) Draw(item, device);
+        }
+        device.Confine({Vec2(0), _view.size});
+    }
+    for (const Item& item : over) Draw(item, device);
     device.End();
-    return Count();
+    return stats;
 }
 
 void DrawQueue::Draw(std::span<const Item> items, GraphicsDevice& device, const Rect& strip) const {
@@ -202,7 +227,7 @@ void DrawQueue::Draw(const Item& item, GraphicsDevice& device) const {
     if (item.mesh) {
         device.DrawMesh(*item.mesh, *item.part, matrices, item.material, item.masksOutline);
     } else if (item.quads) {
-        device.DrawQuads(*item.quads, matrices.front());
+        device.DrawQuads(*item.quads, matrices.front(), item.firstQuad, item.endQuad);
     } else {
         device.DrawSky();
     }

@@ -59,6 +59,9 @@ private:
         const MeshPart* part = nullptr;
         const Material* material = nullptr;
         const QuadList* quads = nullptr;
+        /// The quads of the list that are drawn.
+        int firstQuad = 0;
+        int endQuad = 0;
         size_t firstMatrix = 0;
         size_t matrixCount = 0;
         bool masksOutline = false;

@@ -47,13 +47,14 @@ public:
     /// quality. `isWindow` is set for the window's own picture, the one that `Present` shows, which is the view's size.
     virtual void Begin(const View& view, const Lighting& lighting, Backdrop backdrop, bool isDimmed,
                        const Quality& quality, bool isWindow) = 0;
-    /// Confines the world's passes that follow to those pixels of the window.
+    /// Confines what is drawn from now on to those pixels of the window.
     virtual void Confine(const Rect& pixels) = 0;
     virtual void BeginPass(Pass pass) = 0;
     /// Where a mesh that `masksOutline` shows, the strokes of the outline pass do not.
     virtual void DrawMesh(const MeshData& mesh, const MeshPart& part, std::span<const Mat4> pose,
                           const Material* material, bool masksOutline) = 0;
-    virtual void DrawQuads(const QuadList& quads, const Mat4& transform) = 0;
+    /// Quads `first` to `end` of the list, counted across its batches.
+    virtual void DrawQuads(const QuadList& quads, const Mat4& transform, int first, int end) = 0;
     virtual void DrawSky() = 0;
     virtual void End() = 0;
 

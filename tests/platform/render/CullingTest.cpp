@@ -48,5 +48,20 @@ TEST(Cover, SparesOnlyWhatALargeOpaqueRectangleHides) {
     EXPECT_EQ(drawnArea(RIGHT * 5.0F, UP * 4.0F, 1), 20000) << "small";
 }
 
+TEST(Cover, TellsWhichListAndQuadHoldIt) {
+    QuadList below, holder;
+    below.Add({100, 50, 0}, RIGHT * 100.0F, UP * 50.0F, Color::White().WithAlpha(0.5F));
+    holder.Add({10, 10, 0}, RIGHT * 80.0F, UP * 40.0F, Color::White());
+    holder.Add({20, 10, 0}, RIGHT * 150.0F, UP * 80.0F, Color::White());
+    holder.Add({30, 10, 0}, RIGHT * 10.0F, UP * 10.0F, Color::White());
+    Cover cover(SCREEN);
+    cover.Consider(below, Mat4(1));
+    EXPECT_FALSE(cover.Where()) << "nothing opaque yet";
+    cover.Consider(holder, Mat4(1));
+    ASSERT_TRUE(cover.Where());
+    EXPECT_EQ(cover.Where()->list, 1U);
+    EXPECT_EQ(cover.Where()->quad, 1);
+}
+
 }
 }

@@ -239,6 +239,31 @@ TEST_F(Drawing, AnOutlineGoesRoundChildMeshesAndNeverOverThem) {
     EXPECT_THAT(SeenAt({0.5F, 0, 3}, 2), Is(RED));
 }
 
+TEST_F(Drawing, WhatALargePanelHidesOfTheWorldAndOfTheLayersUnderItIsLeftOutAndNoMore) {
+    Show(Card(RED, {20, 20}), {0, 0, 5});
+    QuadList hud, popup;
+    hud.Add({200, 360, 0}, RIGHT * 100.0F, UP * 60.0F, GREEN);
+    popup.Add({480, 360, 0}, RIGHT * 480.0F, UP * 360.0F, Color::Black().WithAlpha(0.5F));
+    popup.Add({480, 360, 0}, RIGHT * 280.0F, UP * 260.0F, Color::White());
+    popup.Add({480, 360, 0}, RIGHT * 80.0F, UP * 20.0F, BLUE);
+    Graphics::OnDraw.Add(&camera, [&](DrawQueue& queue) {
+        queue.AddScreen(popup, Mat4(1), 1);
+        queue.AddScreen(hud, Mat4(1), 0);
+    });
+
+    for (const Quality& quality : {FULL_QUALITY, AdaptiveQuality::LEVELS.back()}) {
+        const Bitmap picture = Graphics::Capture(quality);
+        EXPECT_THAT(picture.At(199, 360), Is(Color{0, 0.5F, 0}))
+            << "a layer under the blind, at scale " << quality.scale;
+        EXPECT_THAT(picture.At(200, 360), Is(Color::White())) << "the panel over it";
+        EXPECT_THAT(picture.At(480, 99), Is(Color{0.5F, 0, 0})) << "the world under the blind";
+        EXPECT_THAT(picture.At(480, 100), Is(Color::White()));
+        EXPECT_THAT(picture.At(480, 360), Is(BLUE)) << "what the panel holds";
+        EXPECT_THAT(picture.At(759, 619), Is(Color::White()));
+        EXPECT_THAT(picture.At(760, 620), Is(Color{0.5F, 0, 0}));
+    }
+}
+
 TEST_F(Drawing, ScreenLayersSortClipAndFollowTextureEditsEvenWithoutACamera) {
     const auto texture = Texture::Create({1, 1, Pixel::From(GREEN)});
     QuadList front, back;

@@ -233,12 +233,14 @@ void GlesDevice::SendPortion() {
     _portionEnd.Place();
 }
 
-void GlesDevice::DrawQuads(const QuadList& quads, const Mat4& transform) {
+void GlesDevice::DrawQuads(const QuadList& quads, const Mat4& transform, int first, int end) {
     constexpr int INDICES_PER_QUAD = 6;
     const Mat4 toClip = _toClip * transform;
     glDisable(GL_CULL_FACE);
-    _store.Stream(quads.Vertices());
-    for (const auto& [style, firstQuad, quadCount] : quads.Batches()) {
+    _store.Stream(quads.Vertices().subspan(4UL * first, 4UL * (end - first)));
+    for (const auto& [style, firstInBatch, countInBatch] : quads.Batches()) {
+        const int from = std::max(first, firstInBatch), to = std::min(end, firstInBatch + countInBatch);
+        if (from >= to) continue;
         const bool isPlain = !style.texture || style.texture == Texture::White();
         ShaderProgram& program = _quadPrograms[style.rim ? 3 : isPlain ? 0 : style.distanceField ? 2 : 1];
         program.Use();
@@ -247,8 +249,8 @@ void GlesDevice::DrawQuads(const QuadList& quads, const Mat4& transform) {
         const Rect mask = style.clip.value_or(EVERYWHERE);
         program.Set("mask", Vec4(mask.min, mask.max));
         if (!isPlain) Bind(*style.texture);
-        DrawIndices(firstQuad * INDICES_PER_QUAD, quadCount * INDICES_PER_QUAD);
-        Feed(static_cast<size_t>(quadCount) * TRIANGLES_PER_QUAD);
+        DrawIndices((from - first) * INDICES_PER_QUAD, (to - from) * INDICES_PER_QUAD);
+        Feed(static_cast<size_t>(to - from) * TRIANGLES_PER_QUAD);
     }
 }
 

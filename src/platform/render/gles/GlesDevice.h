@@ -24,7 +24,7 @@ public:
     void BeginPass(Pass pass) override;
     void DrawMesh(const MeshData& mesh, const MeshPart& part, std::span<const Mat4> pose, const Material* material,
                   bool masksOutline) override;
-    void DrawQuads(const QuadList& quads, const Mat4& transform) override;
+    void DrawQuads(const QuadList& quads, const Mat4& transform, int first, int end) override;
     void DrawSky() override;
     void End() override;
     Bitmap ReadPixels() override { return _targets.front().ReadPixels(_isInWindow); }
