@@ -158,6 +158,9 @@ void GlesDevice::Begin(const View& view, const Lighting& lighting, Backdrop back
     // Clearing anti-aliased colours costs as much as drawing them, so under a sky that fills the rest they stay.
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT |
             (backdrop == Backdrop::Transparent ? GL_COLOR_BUFFER_BIT : 0));
+    // A software renderer's threads would otherwise wait for the first portion to clear the picture, and they are
+    // idle until then: sent now, the clearing is done while the first triangles are set up.
+    if (_isSoftware) SendPortion();
     SetUpPrograms(view, lighting);
 }
 
