@@ -283,6 +283,41 @@ TEST_F(Drawing, ScreenLayersSortClipAndFollowTextureEditsEvenWithoutACamera) {
     EXPECT_THAT(Graphics::Capture().At(200, 200), Is(Color::Black()));
 }
 
+TEST_F(Drawing, APictureOnTheScreenIsDrawnFromTheLevelOfItsMipmapsThatItsSizePicks) {
+    // Red and blue texels, which every smaller level averages to purple.
+    constexpr int SIDE = 64;
+    Bitmap checks(SIDE, SIDE);
+    for (int y = 0; y < SIDE; ++y) {
+        for (int x = 0; x < SIDE; ++x) checks.At(x, y) = Pixel::From((x + y) % 2 ? BLUE : RED);
+    }
+    const auto texture = Texture::Create(std::move(checks), {.mipmaps = true});
+    const Color purple = (RED + BLUE) * 0.5F;
+    const auto full = [](QuadList& quads) { quads.Add({132, 132, 0}, RIGHT * 32.0F, UP * 32.0F, Color::White()); };
+    // Set off by a fraction of a pixel so that, drawn from the full-size level, its pixel would show one texel alone.
+    const auto quarter = [](QuadList& quads) {
+        quads.Add({308.125F, 108.125F, 0}, RIGHT * 8.0F, UP * 8.0F, Color::White());
+    };
+    struct Case {
+        bool hasFull;
+        bool hasQuarter;
+    };
+    QuadList quads;
+    Graphics::OnDraw.Add(&camera, [&](DrawQueue& queue) { queue.AddScreen(quads, Mat4(1), 0); });
+    // Quads of both sizes in one draw do not share a level, and each still has its own.
+    for (const auto [hasFull, hasQuarter] : {Case{true, false}, Case{false, true}, Case{true, true}}) {
+        quads.Clear();
+        quads.SetStyle({.texture = texture});
+        if (hasFull) full(quads);
+        if (hasQuarter) quarter(quads);
+        const Bitmap seen = Graphics::Capture();
+        if (hasFull) {
+            EXPECT_THAT(seen.At(110, 120), Is(RED));
+            EXPECT_THAT(seen.At(111, 120), Is(BLUE));
+        }
+        if (hasQuarter) EXPECT_THAT(seen.At(308, 108), Is(purple));
+    }
+}
+
 TEST_F(Drawing, AModelsPictureScrollsOverAMeshAndReachesATargetTexture) {
     const Mesh flag([](MeshBuilder& b) {
         b.Panel({9, 0.5F, 0}, {1.6F, 1}, Paint::Glow(RED)).Panel({9, -0.5F, 0}, {1.6F, 1}, Paint::Glow(BLUE));

@@ -1,6 +1,7 @@
 #include "platform/render/gles/GlesDevice.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Time.h"
 #include "platform/render/Lighting.h"
@@ -26,6 +27,9 @@ constexpr size_t MOST_TRIANGLES_PER_PORTION = 20000;
 /// A quad is larger than most triangles of a mesh, and counts for as many as this.
 constexpr size_t TRIANGLES_PER_QUAD = 16;
 constexpr Rect EVERYWHERE{Vec2(-1e6F), Vec2(1e6F)};
+/// How the quad programs that sample a picture shift the level of its mipmaps: textured, then distance field.
+constexpr float TEXTURED_LEVEL_BIAS = -0.5F;
+constexpr float DISTANCE_FIELD_LEVEL_BIAS = 0;
 
 const std::string TEXTURED = "#define TEXTURED\n";
 const std::string DISTANCE_FIELD = "#define DISTANCE_FIELD\n";
@@ -74,6 +78,35 @@ void DrawIndices(int first, int count) {
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(first * sizeof(uint32_t)));
 }
 
+/// The level of a picture's mipmaps that all of some quads on the screen are drawn from, or none where they differ:
+/// what a software renderer otherwise works out at each pixel, from how many texels a step of one pixel moves through.
+std::optional<int> SharedLevel(std::span<const QuadVertex> corners, const Mat4& toPixels, const Texture& picture,
+                               float bias) {
+    const Vec2 size(picture.Width(), picture.Height());
+    const int last = std::min(static_cast<int>(std::log2(std::max(size.x, size.y))), GlesDevice::MOST_LEVELS - 1);
+    std::optional<int> shared;
+    for (size_t first = 0; first + 3 < corners.size(); first += 4) {
+        const auto edge = [&](size_t corner) {
+            return std::pair(Vec2(toPixels * Vec4(corners[first + corner].position - corners[first].position, 0)),
+                             (corners[first + corner].uv - corners[first].uv) * size);
+        };
+        // The second edge runs to the last corner, which for a triangle is the third one repeated.
+        const auto [alongPixels, alongTexels] = edge(1);
+        const auto [acrossPixels, acrossTexels] = edge(3);
+        const glm::mat2 pixels(alongPixels, acrossPixels);
+        if (std::abs(glm::determinant(pixels)) < 1e-6F) return std::nullopt;
+        // Its columns are the texels passed in a step of one pixel across the screen, then up it.
+        const glm::mat2 perPixel = glm::mat2(alongTexels, acrossTexels) * glm::inverse(pixels);
+        const Vec2 most = glm::max(glm::abs(perPixel[0]), glm::abs(perPixel[1]));
+        // The nearest level, as the screen's samplers pick it.
+        const float level = std::log2(std::max({most.x, most.y, 1e-6F})) + bias;
+        const int nearest = std::clamp(static_cast<int>(std::floor(level + 0.5F)), 0, last);
+        if (shared.value_or(nearest) != nearest) return std::nullopt;
+        shared = nearest;
+    }
+    return shared;
+}
+
 void SetPattern(ShaderProgram& program, const Pattern& pattern) {
     program.Set("first", pattern.first);
     program.Set("second", pattern.second);
@@ -104,11 +137,17 @@ GlesDevice::GlesDevice(std::function<void()> swap)
             _meshPrograms.emplace_back("mesh", "#define JOINTS " + std::to_string(joints) + "\n" + defines);
     }
     for (const bool repeat : {false, true}) {
-        const GLuint sampler = _screenSamplers[repeat];
-        // The nearer level alone: blending two costs a software renderer more than the rest of a quad's pixel.
-        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-        for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-            glSamplerParameteri(sampler, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        for (int level = -1; level < MOST_LEVELS; ++level) {
+            const GLuint sampler =
+                level < 0 ? _screenSamplers[repeat] : _levelSamplers[static_cast<size_t>(level)][repeat];
+            // The nearer level alone: blending two costs a software renderer more than the rest of a quad's pixel.
+            glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+            for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+                glSamplerParameteri(sampler, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+            if (level < 0) continue;
+            glSamplerParameterf(sampler, GL_TEXTURE_MIN_LOD, static_cast<float>(level));
+            glSamplerParameterf(sampler, GL_TEXTURE_MAX_LOD, static_cast<float>(level));
+        }
     }
     KeepFreedMemory();
     _isSoftware = std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
@@ -252,7 +291,13 @@ void GlesDevice::DrawQuads(const QuadList& quads, const Mat4& transform, int fir
         program.Set("toClip", toClip);
         const Rect mask = style.clip.value_or(EVERYWHERE);
         program.Set("mask", Vec4(mask.min, mask.max));
-        if (!isPlain) Bind(*style.texture);
+        if (!isPlain) {
+            const float bias = style.distanceField ? DISTANCE_FIELD_LEVEL_BIAS : TEXTURED_LEVEL_BIAS;
+            const bool needsLevel = _isSoftware && _isOnScreen && style.texture->Sampling().mipmaps;
+            Bind(*style.texture, needsLevel ? SharedLevel(quads.Vertices().subspan(4UL * from, 4UL * (to - from)),
+                                                          transform, *style.texture, bias)
+                                            : std::nullopt);
+        }
         DrawIndices((from - first) * INDICES_PER_QUAD, (to - from) * INDICES_PER_QUAD);
         Feed(static_cast<size_t>(to - from) * TRIANGLES_PER_QUAD);
     }
@@ -275,10 +320,14 @@ void GlesDevice::Present() {
     _swap();
 }
 
-void GlesDevice::Bind(const Texture& texture) {
+void GlesDevice::Bind(const Texture& texture, std::optional<int> level) {
     _store.Bind(texture);
     const auto [repeat, mipmaps] = texture.Sampling();
-    glBindSampler(0, _isOnScreen && mipmaps ? GLuint(_screenSamplers[repeat]) : 0);
+    if (!_isOnScreen || !mipmaps) {
+        glBindSampler(0, 0);
+    } else {
+        glBindSampler(0, level ? _levelSamplers[static_cast<size_t>(*level)][repeat] : _screenSamplers[repeat]);
+    }
 }
 
 void GlesDevice::ChooseTarget(int width, int height) {

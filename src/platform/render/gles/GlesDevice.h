@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <list>
+#include <optional>
 
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/gles/GpuStore.h"
@@ -18,6 +19,9 @@ public:
     /// `swap` shows what is in the window's own framebuffer.
     explicit GlesDevice(std::function<void()> swap);
 
+    /// Levels of mipmaps that the screen's quads may be told to draw from: enough for the largest picture taken.
+    static constexpr int MOST_LEVELS = 14;
+
     void Begin(const View& view, const Lighting& lighting, Backdrop backdrop, bool isDimmed, const Quality& quality,
                bool isWindow) override;
     void Confine(const Rect& pixels) override;
@@ -31,7 +35,9 @@ public:
     void Present() override;
 
 private:
-    void Bind(const Texture& texture);
+    /// On the screen, a picture with mipmaps is drawn from `level` where that is known, and elsewhere from the one that
+    /// its size at each pixel picks.
+    void Bind(const Texture& texture, std::optional<int> level = std::nullopt);
     void ChooseTarget(int width, int height);
     void SetUpPrograms(const View& view, const Lighting& lighting);
     /// Counts what was just drawn towards the next portion for a software renderer, and sends it when it is due.
@@ -48,6 +54,9 @@ private:
     /// For pictures with mipmaps on the screen, which are shown at about the size of one of their levels: clamped,
     /// then repeating.
     std::array<GlSampler, 2> _screenSamplers;
+    /// The same for quads that are known to be drawn from one level, which a software renderer need then not work out
+    /// at each pixel: one pair for each level.
+    std::array<std::array<GlSampler, 2>, MOST_LEVELS> _levelSamplers;
     GlVertexArray _noVertices;
     GpuStore _store;
     /// The one in use comes first.
