@@ -1,6 +1,9 @@
 in vec4 shade;
 in vec4 uvAndEdge;
+#if defined(MASKED)
+// Where a rectangle on the screen will not do: testing each pixel costs a software renderer more than its colour.
 in vec4 insideMask;
+#endif
 
 uniform sampler2D picture;
 uniform vec3 rim;
@@ -22,5 +25,7 @@ void main() {
 #else
     result = shade;
 #endif
+#if defined(MASKED)
     if (any(lessThan(insideMask, vec4(0.0)))) result = vec4(0.0);
+#endif
 }

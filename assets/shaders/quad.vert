@@ -4,15 +4,19 @@ layout(location = 2) in vec4 color;
 layout(location = 3) in vec2 edgeAndSoftness;
 
 uniform mat4 toClip;
+#if defined(MASKED)
 uniform vec4 mask; // The lower left and upper right corners of what may show.
+out vec4 insideMask;
+#endif
 
 out vec4 shade;
 out vec4 uvAndEdge;
-out vec4 insideMask;
 
 void main() {
     gl_Position = toClip * vec4(position, 1.0);
     shade = vec4(color.rgb * color.a, color.a);
     uvAndEdge = vec4(uv, edgeAndSoftness);
+#if defined(MASKED)
     insideMask = vec4(position.xy - mask.xy, mask.zw - position.xy);
+#endif
 }

@@ -67,6 +67,10 @@ void Rehearsal::Add(QuadList::Style style) {
     if (!IsFirstOfItsKind(&texture == Texture::White().get(), style.distanceField, texture.Sampling().mipmaps,
                           isPowerOfTwo(texture.Width()), isPowerOfTwo(texture.Height())))
         return;
+    _quads.SetStyle(style);
+    _quads.Add(Vec3(0), RIGHT, UP, Color::White());
+    // Masked too, as a list in the world may be.
+    style.clip = Rect{-Vec2(1), Vec2(1)};
     _quads.SetStyle(std::move(style));
     _quads.Add(Vec3(0), RIGHT, UP, Color::White());
 }

@@ -283,6 +283,35 @@ TEST_F(Drawing, ScreenLayersSortClipAndFollowTextureEditsEvenWithoutACamera) {
     EXPECT_THAT(Graphics::Capture().At(200, 200), Is(Color::Black()));
 }
 
+TEST_F(Drawing, AClipHoldsOnTheScreenWhenItsListIsStretchedFlippedOrTurned) {
+    // Each list's quad covers its own square from 0 to 100, of which the clip keeps x up to 50, over a red one.
+    struct Case {
+        const char* name;
+        Mat4 transform;
+        Vec2 lastInside, firstOutside;
+    };
+    const std::vector<Case> cases{
+        {"stretched and flipped", Compose({300, 100, 0}, NO_ROTATION, {2, -1, 1}), {399, 50}, {400, 50}},
+        {"turned a quarter", Compose({600, 300, 0}, Euler(0, 0, 90), Vec3(1)), {550, 349}, {550, 350}},
+    };
+    QuadList front, back;
+    front.SetStyle({.clip = Rect{{0, 0}, {50, 100}}});
+    front.Add({50, 50, 0}, RIGHT * 50.0F, UP * 50.0F, GREEN);
+    back.Add({50, 50, 0}, RIGHT * 50.0F, UP * 50.0F, RED);
+    Mat4 transform(1);
+    Graphics::OnDraw.Add(&camera, [&](DrawQueue& queue) {
+        queue.AddScreen(front, transform, 2);
+        queue.AddScreen(back, transform, 1);
+    });
+    for (const Case& next : cases) {
+        transform = next.transform;
+        const Bitmap picture = Graphics::Capture();
+        const auto at = [&](Vec2 pixel) { return picture.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y)); };
+        EXPECT_THAT(at(next.lastInside), Is(GREEN)) << next.name;
+        EXPECT_THAT(at(next.firstOutside), Is(RED)) << next.name;
+    }
+}
+
 TEST_F(Drawing, APictureOnTheScreenIsDrawnFromTheLevelOfItsMipmapsThatItsSizePicks) {
     // Red and blue texels, which every smaller level averages to purple.
     constexpr int SIDE = 64;

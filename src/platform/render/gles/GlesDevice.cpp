@@ -26,14 +26,14 @@ constexpr size_t LEAST_TRIANGLES_PER_PORTION = 4000;
 constexpr size_t MOST_TRIANGLES_PER_PORTION = 20000;
 /// A quad is larger than most triangles of a mesh, and counts for as many as this.
 constexpr size_t TRIANGLES_PER_QUAD = 16;
-constexpr Rect EVERYWHERE{Vec2(-1e6F), Vec2(1e6F)};
 /// How the quad programs that sample a picture shift the level of its mipmaps: textured, then distance field.
 constexpr float TEXTURED_LEVEL_BIAS = -0.5F;
 constexpr float DISTANCE_FIELD_LEVEL_BIAS = 0;
 
-const std::string TEXTURED = "#define TEXTURED\n";
-const std::string DISTANCE_FIELD = "#define DISTANCE_FIELD\n";
-const std::string STROKE = "#define STROKE\n";
+/// How a quad's pixels are coloured: plain, textured, distance field and stroke. Each has a program of its own, and
+/// one more that masks it.
+constexpr std::array<const char*, 4> QUAD_DEFINES{"", "#define TEXTURED\n", "#define DISTANCE_FIELD\n",
+                                                  "#define STROKE\n"};
 
 /// How a mesh's pixels are coloured. Each has a program of its own.
 enum Finish { Plain, Textured, Tiled, Dotted, Checked, Latticed, FINISH_COUNT };
@@ -107,6 +107,31 @@ std::optional<int> SharedLevel(std::span<const QuadVertex> corners, const Mat4& 
     return shared;
 }
 
+/// The pixels whose centres lie in `clip`, a rectangle of some quads' own x and y, as whole pixels from the first
+/// corner to the end of the other; none where `toPixels` turns or tilts it.
+std::optional<glm::ivec4> PixelsWithin(const Rect& clip, const Mat4& toPixels) {
+    const bool isUpright = toPixels[0][1] == 0 && toPixels[1][0] == 0 && toPixels[2][0] == 0 && toPixels[2][1] == 0;
+    const bool isAffine = toPixels[0][3] == 0 && toPixels[1][3] == 0 && toPixels[2][3] == 0 && toPixels[3][3] == 1;
+    if (!isUpright || !isAffine) return std::nullopt;
+    const Vec2 one(toPixels * Vec4(clip.min, 0, 1)), other(toPixels * Vec4(clip.max, 0, 1));
+    // A pixel shows where its centre does, on the rectangle's edge too.
+    const glm::ivec2 first(glm::ceil(glm::min(one, other) - 0.5F));
+    const glm::ivec2 end = glm::ivec2(glm::floor(glm::max(one, other) - 0.5F)) + 1;
+    return glm::ivec4(first, glm::max(end, first));
+}
+
+/// Where two such rectangles of whole pixels overlap.
+glm::ivec4 Overlap(const glm::ivec4& one, const glm::ivec4& other) {
+    const glm::ivec4 most = glm::max(one, other), least = glm::min(one, other);
+    return {most.x, most.y, std::max(least.z, most.x), std::max(least.w, most.y)};
+}
+
+/// Limits drawing to those pixels, or lets it go anywhere.
+void Scissor(const std::optional<glm::ivec4>& pixels) {
+    Switch(GL_SCISSOR_TEST, pixels.has_value());
+    if (pixels) glScissor(pixels->x, pixels->y, pixels->z - pixels->x, pixels->w - pixels->y);
+}
+
 void SetPattern(ShaderProgram& program, const Pattern& pattern) {
     program.Set("first", pattern.first);
     program.Set("second", pattern.second);
@@ -128,10 +153,11 @@ void SetMaterial(ShaderProgram& program, const Material& material, bool isTextur
 
 }
 
-GlesDevice::GlesDevice(std::function<void()> swap)
-    : _swap(std::move(swap)),
-      _quadPrograms{ShaderProgram("quad"), ShaderProgram("quad", TEXTURED), ShaderProgram("quad", DISTANCE_FIELD),
-                    ShaderProgram("quad", STROKE)} {
+GlesDevice::GlesDevice(std::function<void()> swap) : _swap(std::move(swap)) {
+    for (const char* const masking : {"", "#define MASKED\n"}) {
+        for (const char* const defines : QUAD_DEFINES)
+            _quadPrograms.emplace_back("quad", std::string(masking) + defines);
+    }
     for (const int joints : {1, MAX_JOINTS}) {
         for (const char* const defines : FINISH_DEFINES)
             _meshPrograms.emplace_back("mesh", "#define JOINTS " + std::to_string(joints) + "\n" + defines);
@@ -207,8 +233,8 @@ void GlesDevice::Confine(const Rect& pixels) {
     // Whole pixels of the world's picture that hold those of the window.
     const Vec2 scale = Vec2(_worldSize) / _view.size;
     const glm::ivec2 corner(glm::floor(pixels.min * scale)), end(glm::ceil(pixels.max * scale));
-    Switch(GL_SCISSOR_TEST, pixels.Size() != _view.size);
-    glScissor(corner.x, corner.y, end.x - corner.x, end.y - corner.y);
+    _confinement = pixels.Size() != _view.size ? std::optional(glm::ivec4(corner, end)) : std::nullopt;
+    Scissor(_confinement);
     _frustum = Frustum(_view, pixels);
 }
 
@@ -226,6 +252,7 @@ void GlesDevice::BeginPass(Pass pass) {
     glStencilOp(GL_KEEP, masking, masking);
     if (pass != Pass::Screen) return;
 
+    _confinement.reset();
     glDisable(GL_SCISSOR_TEST);
     // The world's last portion is filled while the screen's pass is set up.
     if (_isSoftware) SendPortion();
@@ -285,12 +312,18 @@ void GlesDevice::DrawQuads(const QuadList& quads, const Mat4& transform, int fir
         const int from = std::max(first, firstInBatch), to = std::min(end, firstInBatch + countInBatch);
         if (from >= to) continue;
         const bool isPlain = !style.texture || style.texture == Texture::White();
-        ShaderProgram& program = _quadPrograms[style.rim ? 3 : isPlain ? 0 : style.distanceField ? 2 : 1];
+        // On the screen, a mask that stays a rectangle there is a scissor, which costs nothing at each pixel.
+        const std::optional<glm::ivec4> within =
+            style.clip && _isOnScreen ? PixelsWithin(*style.clip, transform) : std::nullopt;
+        const bool isMasked = style.clip && !within;
+        const size_t kind = style.rim ? 3 : isPlain ? 0 : style.distanceField ? 2 : 1;
+        ShaderProgram& program = _quadPrograms[(isMasked ? QUAD_DEFINES.size() : 0) + kind];
         program.Use();
         if (style.rim) program.Set("rim", *style.rim);
         program.Set("toClip", toClip);
-        const Rect mask = style.clip.value_or(EVERYWHERE);
-        program.Set("mask", Vec4(mask.min, mask.max));
+        if (isMasked) program.Set("mask", Vec4(style.clip->min, style.clip->max));
+        if (_isOnScreen)
+            Scissor(within && _confinement ? Overlap(*within, *_confinement) : within ? within : _confinement);
         if (!isPlain) {
             const float bias = style.distanceField ? DISTANCE_FIELD_LEVEL_BIAS : TEXTURED_LEVEL_BIAS;
             const bool needsLevel = _isSoftware && _isOnScreen && style.texture->Sampling().mipmaps;

@@ -48,8 +48,9 @@ private:
     std::function<void()> _swap;
     /// One for each finish: first for rigid meshes, then for jointed ones.
     std::deque<ShaderProgram> _meshPrograms;
-    /// Plain, textured, distance field and stroke.
-    std::array<ShaderProgram, 4> _quadPrograms;
+    /// Plain, textured, distance field and stroke; then the same again for quads masked by a rectangle that is not one
+    /// on the screen.
+    std::deque<ShaderProgram> _quadPrograms;
     ShaderProgram _skyProgram{"sky"};
     /// For pictures with mipmaps on the screen, which are shown at about the size of one of their levels: clamped,
     /// then repeating.
@@ -67,6 +68,9 @@ private:
     Frustum _frustum{_view};
     /// Of the world's picture, which is the view's size unless it is reduced.
     glm::ivec2 _worldSize{1};
+    /// The whole pixels that drawing is confined to, from the first corner to the end of the other, unless it is the
+    /// whole picture.
+    std::optional<glm::ivec4> _confinement;
     size_t _unsentTriangles = 0;
     GlFence _portionEnd;
     bool _isSoftware = false;
