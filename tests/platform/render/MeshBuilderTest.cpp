@@ -108,6 +108,26 @@ TEST(MeshBuilder, WhatLiesWhollyInsideAnOpaqueBoxOnTheSameJointIsLeftOut) {
         << "glass hides nothing";
 }
 
+TEST(MeshBuilder, VerticesAlikeInEveryWayAreKeptOnce) {
+    const auto build = [](const Mesh::Recipe& recipe) {
+        MeshBuilder builder;
+        recipe(builder);
+        return builder.Finish();
+    };
+    const auto one = build([](MeshBuilder& b) { b.Box({}, Vec3(1), WHITE); });
+    const auto twice = build([](MeshBuilder& b) { b.Box({}, Vec3(1), WHITE).Box({}, Vec3(1), WHITE); });
+    const auto twoColours = build([](MeshBuilder& b) { b.Box({}, Vec3(1), WHITE).Box({}, Vec3(1), Color(1, 0, 0)); });
+    EXPECT_EQ(twice->TriangleCount(), 2 * one->TriangleCount());
+    EXPECT_EQ(twice->vertices.size(), one->vertices.size());
+    EXPECT_EQ(twoColours->vertices.size(), 2 * one->vertices.size());
+    for (size_t i = 0; i < twice->indices.size(); ++i) {
+        const MeshVertex& welded = twice->vertices[twice->indices[i]];
+        const MeshVertex& original = one->vertices[one->indices[i % one->indices.size()]];
+        EXPECT_EQ(welded.position, original.position) << "corner " << i;
+        EXPECT_EQ(welded.normal, original.normal) << "corner " << i;
+    }
+}
+
 TEST(MeshBuilder, ShapesWithoutSubstanceLeaveNoTriangles) {
     MeshBuilder builder;
     builder.Bake().Pop().Sphere({}, 0, WHITE).Lathe({}, {}, WHITE).Tube({{1, 1, 1}}, 1, WHITE).Polygon({}, WHITE);

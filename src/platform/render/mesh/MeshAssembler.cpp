@@ -1,6 +1,8 @@
 #include "platform/render/mesh/MeshAssembler.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 namespace Platform {
 namespace {
@@ -17,6 +19,27 @@ Bounds Extent(const MeshShape& shape) {
     Bounds bounds{shape.points.front().position, shape.points.front().position};
     for (const MeshShape::Point& point : shape.points) bounds.Include(point.position);
     return bounds;
+}
+
+/// Keeps one copy of each vertex that is repeated exactly, as where flat faces of one colour meet: a software
+/// renderer shades every copy that a draw names.
+void Weld(MeshData& mesh) {
+    static_assert(sizeof(MeshVertex) == 11 * sizeof(float), "compared byte for byte, so without padding");
+    std::vector<MeshVertex> kept;
+    // Reserved, so that the keys that point into it stay where they are.
+    kept.reserve(mesh.vertices.size());
+    std::unordered_map<std::string_view, uint32_t> places;
+    places.reserve(mesh.vertices.size());
+    std::vector<uint32_t> moves(mesh.vertices.size());
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        kept.push_back(mesh.vertices[i]);
+        const std::string_view bytes(reinterpret_cast<const char*>(&kept.back()), sizeof(MeshVertex));
+        const auto [place, isNew] = places.try_emplace(bytes, static_cast<uint32_t>(kept.size() - 1));
+        if (!isNew) kept.pop_back();
+        moves[i] = place->second;
+    }
+    for (uint32_t& index : mesh.indices) index = moves[index];
+    mesh.vertices = std::move(kept);
 }
 
 Vec2 PatternCoordinates(const Pattern& pattern, const MeshShape::Point& point) {
@@ -164,6 +187,7 @@ std::shared_ptr<const MeshData> MeshAssembler::Finish() {
         mesh->indices.insert(mesh->indices.end(), indices.begin(), indices.end());
         mesh->parts.push_back(part);
     }
+    Weld(*mesh);
     mesh->vertices.shrink_to_fit();
     return mesh;
 }
