@@ -6,6 +6,7 @@
 #include "platform/render/DrawGate.h"
 #include "platform/render/Material.h"
 #include "platform/render/QuadList.h"
+#include "platform/render/QuadTrimmer.h"
 #include "platform/render/mesh/MeshData.h"
 #include "platform/render/mesh/Silhouette.h"
 #include "platform/scene/LiveList.h"
@@ -176,6 +177,16 @@ DrawStats DrawQueue::Flush(GraphicsDevice& device, const Lighting& lighting, Omi
             holder.endQuad = over.firstQuad = place->quad;
             _items.insert(_items.begin() + static_cast<std::ptrdiff_t>(++underEnd), over);
         }
+    }
+    // What the screen's own opaque quads hide of the layers under them is cut away, from the top down.
+    QuadTrimmer trimmer;
+    for (size_t i = _items.size(); i-- > worldEnd;) {
+        Item& item = _items[i];
+        auto shown = trimmer.Take(*item.quads, item.firstQuad, item.endQuad, _matrices[item.firstMatrix]);
+        if (!shown) continue;
+        item.quads = &_trimmed.emplace_back(std::move(*shown));
+        item.firstQuad = 0;
+        item.endQuad = static_cast<int>(item.quads->Vertices().size() / 4);
     }
     const std::span<const Item> items(_items);
     const auto world = items.first(worldEnd), under = items.subspan(worldEnd, underEnd - worldEnd),

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "platform/render/Frustum.h"
 #include "platform/render/GraphicsDevice.h"
+#include "platform/render/QuadList.h"
 
 namespace Platform {
 
@@ -104,6 +106,8 @@ private:
     std::vector<Item> _items;
     std::vector<Mat4> _matrices;
     std::vector<Mask> _masks;
+    /// What shows of the screen's lists where opaque quads over them hide some of their quads.
+    std::deque<QuadList> _trimmed;
 };
 
 }

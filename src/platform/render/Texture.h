@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "platform/core/Math.h"
 #include "platform/render/Bitmap.h"
 
 namespace Platform {
@@ -27,6 +29,9 @@ public:
     Bitmap& Edit();
     /// Counts the edits.
     int Revision() const { return _revision; }
+    /// Whether every pixel from `first` up to `end`, each way and as far as the picture reaches, is clear: all of
+    /// its channels nought, so that what is drawn from there adds nothing.
+    bool IsClearWithin(glm::ivec2 first, glm::ivec2 end) const;
 
 private:
     Texture(Bitmap pixels, Platform::Sampling sampling);
@@ -34,6 +39,9 @@ private:
     Bitmap _pixels;
     Platform::Sampling _sampling;
     int _revision = 0;
+    /// For each block of pixels, how many of those up to it each way are not clear; counted when first asked.
+    mutable std::vector<int> _unclearBlocks;
+    mutable int _blocksRevision = -1;
 };
 
 }

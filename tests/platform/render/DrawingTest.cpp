@@ -264,6 +264,56 @@ TEST_F(Drawing, WhatALargePanelHidesOfTheWorldAndOfTheLayersUnderItIsLeftOutAndN
     }
 }
 
+TEST_F(Drawing, WhatOpaqueLayersHideAndWhatPicturesLeaveClearIsLeftOutWithoutChangingWhatShows) {
+    // A see-through shadow and a framed picture with a clear middle, partly under opaque cards whose edges fall
+    // within pixels. The same drawn with cards that are pictures of white, which hide nothing, and a picture that
+    // repeats, whose clear parts are not left out, is the picture to match.
+    Bitmap framed(64, 64, Pixel::From(GREEN));
+    for (int y = 6; y < 58; ++y) {
+        for (int x = 6; x < 58; ++x) framed.At(x, y) = Pixel{};
+    }
+    const auto trimmedFrame = Texture::Create(framed, {.mipmaps = true});
+    const auto wholeFrame = Texture::Create(framed, {.repeat = true, .mipmaps = true});
+    const auto white = Texture::Create({1, 1, Pixel::From(Color::White())});
+    QuadList under, over;
+    const auto fill = [&](bool isTrimmed) {
+        under.Clear();
+        under.Add({300.3F, 300.6F, 0}, RIGHT * 200.2F, UP * 150.4F, Color::Black().WithAlpha(0.5F));
+        under.SetStyle({.texture = isTrimmed ? trimmedFrame : wholeFrame});
+        under.Add({560.7F, 400.2F, 0}, RIGHT * 150.3F, UP * 150.3F, Color(1, 1, 1, 0.8F));
+        over.Clear();
+        over.SetStyle({.texture = isTrimmed ? nullptr : white});
+        over.Add({250.25F, 280.75F, 0}, RIGHT * 60.5F, UP * 70.25F, BLUE);
+        over.Add({600.5F, 450.5F, 0}, RIGHT * 90.0F, UP * 40.0F, RED);
+        over.SetStyle({.texture = isTrimmed ? nullptr : white, .clip = Rect{{0, 0}, {420.5F, 720}}});
+        over.Add({400, 360, 0}, RIGHT * 60.0F, UP * 60.0F, Color::White());
+    };
+    camera.SetEnabled(false);
+    Graphics::OnDraw.Add(&camera, [&](DrawQueue& queue) {
+        queue.AddScreen(over, Mat4(1), 1);
+        queue.AddScreen(under, Mat4(1), 0);
+    });
+    fill(false);
+    const Bitmap whole = Graphics::Capture();
+    fill(true);
+    const Bitmap trimmed = Graphics::Capture();
+
+    int most = 0, unlike = 0;
+    for (int y = 0; y < whole.Height(); ++y) {
+        for (int x = 0; x < whole.Width(); ++x) {
+            const Pixel one = whole.At(x, y), other = trimmed.At(x, y);
+            const int gap = std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b),
+                                      std::abs(one.a - other.a)});
+            most = std::max(most, gap);
+            unlike += gap > 0 ? 1 : 0;
+        }
+    }
+    // A picture's texels may be found a hair's breadth apart where it is cut.
+    EXPECT_LE(most, 1) << unlike << " pixels differ";
+    EXPECT_THAT(trimmed.At(560, 400), Is(Color::Black())) << "the clear middle";
+    EXPECT_THAT(trimmed.At(250, 280), Is(BLUE));
+}
+
 TEST_F(Drawing, ScreenLayersSortClipAndFollowTextureEditsEvenWithoutACamera) {
     const auto texture = Texture::Create({1, 1, Pixel::From(GREEN)});
     QuadList front, back;

@@ -1,0 +1,268 @@
+#include "platform/render/QuadTrimmer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+namespace Platform {
+namespace {
+
+/// A cut costs the renderer more triangles; below this many hidden pixels it saves less than they cost.
+constexpr float WORTHWHILE_PIXELS = 1024;
+constexpr int OPAQUE = 255;
+/// A picture is looked at in squares of so many pixels of the screen for its clear parts, and only on a quad of at
+/// least so many pixels.
+constexpr float CLEAR_CELL = 16;
+constexpr float LEAST_PICTURE_PIXELS = 4096;
+
+bool IsAffine(const Mat4& m) { return m[0][3] == 0 && m[1][3] == 0 && m[2][3] == 0 && m[3][3] == 1; }
+
+/// Whether it keeps what is upright in a list upright on the screen.
+bool IsUpright(const Mat4& m) { return m[0][1] == 0 && m[1][0] == 0 && m[2][0] == 0 && m[2][1] == 0; }
+
+/// Whether the quad is a rectangle along the axes of its list, corners in order round it.
+bool IsUpright(std::span<const QuadVertex> corners) {
+    const auto at = [&](int corner) { return corners[static_cast<size_t>(corner)].position; };
+    const bool isFlat = at(0).z == at(1).z && at(0).z == at(2).z && at(0).z == at(3).z;
+    const bool upFirst = at(0).x == at(1).x && at(2).x == at(3).x && at(0).y == at(3).y && at(1).y == at(2).y;
+    const bool acrossFirst = at(0).y == at(1).y && at(2).y == at(3).y && at(0).x == at(3).x && at(1).x == at(2).x;
+    return isFlat && (upFirst || acrossFirst);
+}
+
+bool IsOneColour(std::span<const QuadVertex> corners) {
+    return std::ranges::all_of(corners, [&](const QuadVertex& corner) {
+        return corner.color == corners[0].color && corner.edge == corners[0].edge &&
+               corner.softness == corners[0].softness;
+    });
+}
+
+bool IsPlain(const QuadList::Style& style) {
+    return (!style.texture || style.texture == Texture::White()) && !style.distanceField && !style.rim;
+}
+
+/// A picture whose clear parts add nothing where it is drawn: not a distance field, nor repeated across the quad.
+bool IsClearable(const QuadList::Style& style) {
+    return !IsPlain(style) && !style.distanceField && !style.rim && !style.texture->Sampling().repeat;
+}
+
+Rect PixelsOf(std::span<const QuadVertex> corners, const Mat4& toPixels) {
+    Rect pixels{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const QuadVertex& corner : corners) {
+        const Vec2 at(TransformPoint(toPixels, corner.position));
+        pixels = {glm::min(pixels.min, at), glm::max(pixels.max, at)};
+    }
+    return pixels;
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+}
+
+Rect Overlap(const Rect& one, const Rect& other) {
+    return {glm::max(one.min, other.min), glm::min(one.max, other.max)};
+}
+
+/// Replaces each piece that overlaps the hole with up to four around it.
+void Subtract(std::vector<Rect>& pieces, const Rect& hole) {
+    std::vector<Rect> kept;
+    for (const Rect& piece : pieces) {
+        if (!piece.Overlaps(hole)) {
+            kept.push_back(piece);
+            continue;
+        }
+        const float low = std::max(piece.min.y, hole.min.y), high = std::min(piece.max.y, hole.max.y);
+        if (piece.min.y < hole.min.y) kept.push_back({piece.min, {piece.max.x, hole.min.y}});
+        if (hole.max.y < piece.max.y) kept.push_back({{piece.min.x, hole.max.y}, piece.max});
+        if (piece.min.x < hole.min.x) kept.push_back({{piece.min.x, low}, {hole.min.x, high}});
+        if (hole.max.x < piece.max.x) kept.push_back({{hole.max.x, low}, {piece.max.x, high}});
+    }
+    pieces = std::move(kept);
+}
+
+/// From one value to another, exactly at either end.
+float Along(float from, float to, float share) {
+    if (share == 0 || from == to) return from;
+    return share == 1 ? to : from + share * (to - from);
+}
+
+/// A quad that is an upright rectangle on the screen, and the values at any point of it.
+class Upright {
+public:
+    Upright(std::span<const QuadVertex> corners, const Mat4& toPixels)
+        : _corners(corners), _origin(TransformPoint(toPixels, corners[0].position)) {
+        _first = Vec2(TransformPoint(toPixels, corners[3].position)) - _origin;
+        _second = Vec2(TransformPoint(toPixels, corners[1].position)) - _origin;
+    }
+
+    /// How far a pixel is along the first side (from corner 0 to 3) and along the second (from 0 to 1). Each side
+    /// runs along one axis of the screen.
+    Vec2 ShareAt(Vec2 pixel) const {
+        const Vec2 offset = pixel - _origin;
+        return _first.x != 0 ? Vec2(offset.x / _first.x, offset.y / _second.y)
+                             : Vec2(offset.y / _first.y, offset.x / _second.x);
+    }
+
+    QuadVertex At(Vec2 share) const {
+        QuadVertex made = _corners[0];
+        for (int axis = 0; axis < 3; ++axis) made.position[axis] = Within(&QuadVertex::position, axis, share);
+        for (int axis = 0; axis < 2; ++axis) made.uv[axis] = Within(&QuadVertex::uv, axis, share);
+        return made;
+    }
+
+    /// The corners of a piece, given in pixels, in the same order round it.
+    std::array<QuadVertex, 4> Piece(const Rect& pixels) const {
+        const Vec2 low = ShareAt(pixels.min), high = ShareAt(pixels.max);
+        return {At(low), At({low.x, high.y}), At(high), At({high.x, low.y})};
+    }
+
+private:
+    /// A value that changes along one side at most, as positions and a picture's coordinates do on an upright
+    /// rectangle, and so is exact where a piece meets the quad's own edges.
+    template <typename Member>
+    float Within(Member member, int axis, Vec2 share) const {
+        const float first = (_corners[0].*member)[axis], alongFirst = (_corners[3].*member)[axis],
+                    alongSecond = (_corners[1].*member)[axis];
+        if (alongSecond == first) return Along(first, alongFirst, share.x);
+        if (alongFirst == first) return Along(first, alongSecond, share.y);
+        return first + share.x * (alongFirst - first) + share.y * (alongSecond - first);
+    }
+
+    std::span<const QuadVertex> _corners;
+    Vec2 _origin, _first{0}, _second{0};
+};
+
+/// Where a picture drawn on the quad is clear, as rectangles of whole pixels within `pixels`. A pixel there would
+/// take its colour only from clear texels, even from the coarsest level of its mipmaps that could be read.
+std::vector<Rect> ClearParts(const Texture& texture, const Upright& quad, const Rect& pixels) {
+    const Vec2 size(texture.Width(), texture.Height());
+    const Vec2 first = quad.At(quad.ShareAt(pixels.min)).uv * size, end = quad.At(quad.ShareAt(pixels.max)).uv * size;
+    const Vec2 texels = glm::abs(end - first);
+    const float texelsPerPixel = std::max(texels.x, texels.y) / std::min(pixels.Width(), pixels.Height());
+    // The screen's samplers take the nearest level, which is never coarser than this.
+    const int level =
+        texture.Sampling().mipmaps ? static_cast<int>(std::ceil(std::log2(std::max(texelsPerPixel, 1.0F)))) : 0;
+    // A filtered texel reaches its neighbours, which at that level are so many texels of the picture away.
+    const float reach = static_cast<float>(1 << level) + 1;
+
+    std::vector<Rect> clear;
+    for (float y = std::floor(pixels.min.y); y < pixels.max.y; y += CLEAR_CELL) {
+        for (float x = std::floor(pixels.min.x); x < pixels.max.x; x += CLEAR_CELL) {
+            const Rect cell = Overlap({{x, y}, {x + CLEAR_CELL, y + CLEAR_CELL}}, pixels);
+            const Vec2 one = quad.At(quad.ShareAt(cell.min)).uv * size,
+                       other = quad.At(quad.ShareAt(cell.max)).uv * size;
+            const glm::ivec2 low(glm::floor(glm::min(one, other) - reach)),
+                high(glm::ceil(glm::max(one, other) + reach));
+            if (!texture.IsClearWithin(low, high)) continue;
+            Rect* before = clear.empty() ? nullptr : &clear.back();
+            if (before && before->max.x == cell.min.x && before->min.y == cell.min.y) {
+                before->max.x = cell.max.x;
+            } else {
+                clear.push_back(cell);
+            }
+        }
+    }
+    // Runs of clear cells in one row are joined to the same run in the row below, which leaves fewer pieces.
+    for (size_t i = 0; i < clear.size(); ++i) {
+        for (size_t j = i + 1; j < clear.size(); ++j) {
+            const Rect& above = clear[j];
+            if (above.min.y > clear[i].max.y) break;
+            if (above.min.y != clear[i].max.y || above.min.x != clear[i].min.x || above.max.x != clear[i].max.x)
+                continue;
+            clear[i].max.y = above.max.y;
+            clear.erase(clear.begin() + static_cast<std::ptrdiff_t>(j));
+            --j;
+        }
+    }
+    return clear;
+}
+
+float AreaOf(std::span<const Rect> rects) {
+    float area = 0;
+    for (const Rect& rect : rects) area += rect.Area();
+    return area;
+}
+
+}
+
+std::optional<QuadList> QuadTrimmer::Take(const QuadList& quads, int first, int end, const Mat4& toPixels) {
+    // Seen in perspective, a list's quads are not where its corners alone would put them.
+    if (!IsAffine(toPixels)) return std::nullopt;
+    const bool isUpright = IsUpright(toPixels);
+    // What each quad shows, taken from the last drawn: the quad whole, or pieces of it in pixels, possibly none.
+    struct Shown {
+        bool isWhole = true;
+        std::vector<Rect> pieces;
+    };
+    std::vector<Shown> shown(static_cast<size_t>(std::max(end - first, 0)));
+    bool isAnyCut = false;
+
+    const auto batches = quads.Batches();
+    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
+        const auto& [style, firstInBatch, countInBatch] = *batch;
+        const int from = std::max(first, firstInBatch), to = std::min(end, firstInBatch + countInBatch);
+        std::optional<Rect> clip;
+        if (style.clip && isUpright) {
+            const Vec2 one(TransformPoint(toPixels, Vec3(style.clip->min, 0)));
+            const Vec2 other(TransformPoint(toPixels, Vec3(style.clip->max, 0)));
+            clip = Rect{glm::min(one, other), glm::max(one, other)};
+        }
+        for (int quad = to - 1; quad >= from; --quad) {
+            const auto corners = quads.Vertices().subspan(4UL * quad, 4);
+            const Rect pixels = PixelsOf(corners, toPixels);
+            const bool isRectangle = isUpright && IsUpright(corners);
+            Shown& mine = shown[static_cast<size_t>(quad - first)];
+
+            if (std::ranges::any_of(_hidden, [&](const Rect& hidden) { return Holds(hidden, pixels); })) {
+                mine = {false, {}};
+                isAnyCut = true;
+                continue;
+            }
+            if (isRectangle && IsOneColour(corners)) {
+                const Upright upright(corners, toPixels);
+                std::vector<Rect> pieces{pixels};
+                for (const Rect& hidden : _hidden) {
+                    if (Overlap(hidden, pixels).Area() >= WORTHWHILE_PIXELS) Subtract(pieces, hidden);
+                }
+                if (IsClearable(style) && pixels.Area() >= LEAST_PICTURE_PIXELS) {
+                    const std::vector<Rect> clear = ClearParts(*style.texture, upright, pixels);
+                    if (AreaOf(clear) >= WORTHWHILE_PIXELS) {
+                        for (const Rect& part : clear) Subtract(pieces, part);
+                    }
+                }
+                if (pieces.size() != 1 || pieces.front() != pixels) {
+                    mine = {false, std::move(pieces)};
+                    isAnyCut = true;
+                }
+            }
+
+            // A pixel is hidden only where the opaque quad is sure to cover its centre.
+            const bool isOpaque = std::ranges::all_of(corners, [](const auto& c) { return c.color.a == OPAQUE; });
+            if (!isRectangle || !isOpaque || !IsPlain(style) || (style.clip && !clip)) continue;
+            const Rect covered = clip ? Overlap(pixels, *clip) : pixels;
+            const Rect hidden{glm::ceil(covered.min), glm::floor(covered.max)};
+            if (hidden.Area() > 0) _hidden.push_back(hidden);
+        }
+    }
+    if (!isAnyCut) return std::nullopt;
+
+    QuadList trimmed;
+    for (const auto& [style, firstInBatch, countInBatch] : batches) {
+        const int from = std::max(first, firstInBatch), to = std::min(end, firstInBatch + countInBatch);
+        if (from >= to) continue;
+        trimmed.SetStyle(style);
+        for (int quad = from; quad < to; ++quad) {
+            const auto corners = quads.Vertices().subspan(4UL * quad, 4);
+            const Shown& mine = shown[static_cast<size_t>(quad - first)];
+            if (mine.isWhole) {
+                trimmed.Add({corners[0], corners[1], corners[2], corners[3]});
+                continue;
+            }
+            const Upright upright(corners, toPixels);
+            for (const Rect& piece : mine.pieces) trimmed.Add(upright.Piece(piece));
+        }
+    }
+    return trimmed;
+}
+
+}
