@@ -178,16 +178,6 @@ DrawStats DrawQueue::Flush(GraphicsDevice& device, const Lighting& lighting, Omi
             _items.insert(_items.begin() + static_cast<std::ptrdiff_t>(++underEnd), over);
         }
     }
-    // What the screen's own opaque quads hide of the layers under them is cut away, from the top down.
-    QuadTrimmer trimmer;
-    for (size_t i = _items.size(); i-- > worldEnd;) {
-        Item& item = _items[i];
-        auto shown = trimmer.Take(*item.quads, item.firstQuad, item.endQuad, _matrices[item.firstMatrix]);
-        if (!shown) continue;
-        item.quads = &_trimmed.emplace_back(std::move(*shown));
-        item.firstQuad = 0;
-        item.endQuad = static_cast<int>(item.quads->Vertices().size() / 4);
-    }
     const std::span<const Item> items(_items);
     const auto world = items.first(worldEnd), under = items.subspan(worldEnd, underEnd - worldEnd),
                over = items.subspan(underEnd);
@@ -201,6 +191,17 @@ DrawStats DrawQueue::Flush(GraphicsDevice& device, const Lighting& lighting, Omi
         Draw(world, device, strip);
     }
     device.BeginPass(Pass::Screen);
+    // While the device fills in the world's last portion: what the screen's own opaque quads hide of the layers under
+    // them is cut away, from the top down.
+    QuadTrimmer trimmer;
+    for (size_t i = _items.size(); i-- > worldEnd;) {
+        Item& item = _items[i];
+        auto shown = trimmer.Take(*item.quads, item.firstQuad, item.endQuad, _matrices[item.firstMatrix]);
+        if (!shown) continue;
+        item.quads = &_trimmed.emplace_back(std::move(*shown));
+        item.firstQuad = 0;
+        item.endQuad = static_cast<int>(item.quads->Vertices().size() / 4);
+    }
     if (!under.empty()) {
         for (const Rect& strip : strips) {
             device.Confine(strip);

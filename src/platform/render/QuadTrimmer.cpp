@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <span>
 
 namespace Platform {
@@ -213,7 +214,10 @@ std::optional<QuadList> QuadTrimmer::Take(const QuadList& quads, int first, int 
             const bool isRectangle = isUpright && IsUpright(corners);
             Shown& mine = shown[static_cast<size_t>(quad - first)];
 
-            if (std::ranges::any_of(_hidden, [&](const Rect& hidden) { return Holds(hidden, pixels); })) {
+            _near.clear();
+            std::ranges::copy_if(_hidden, std::back_inserter(_near),
+                                 [&](const Rect& hidden) { return hidden.Overlaps(pixels); });
+            if (std::ranges::any_of(_near, [&](const Rect& hidden) { return Holds(hidden, pixels); })) {
                 mine = {false, {}};
                 isAnyCut = true;
                 continue;
@@ -221,7 +225,7 @@ std::optional<QuadList> QuadTrimmer::Take(const QuadList& quads, int first, int 
             if (isRectangle && IsOneColour(corners)) {
                 const Upright upright(corners, toPixels);
                 std::vector<Rect> pieces{pixels};
-                for (const Rect& hidden : _hidden) {
+                for (const Rect& hidden : _near) {
                     if (Overlap(hidden, pixels).Area() >= WORTHWHILE_PIXELS) Subtract(pieces, hidden);
                 }
                 if (IsClearable(style) && pixels.Area() >= LEAST_PICTURE_PIXELS) {
@@ -241,7 +245,10 @@ std::optional<QuadList> QuadTrimmer::Take(const QuadList& quads, int first, int 
             if (!isRectangle || !isOpaque || !IsPlain(style) || (style.clip && !clip)) continue;
             const Rect covered = clip ? Overlap(pixels, *clip) : pixels;
             const Rect hidden{glm::ceil(covered.min), glm::floor(covered.max)};
-            if (hidden.Area() > 0) _hidden.push_back(hidden);
+            if (hidden.Area() == 0 || std::ranges::any_of(_near, [&](const Rect& near) { return Holds(near, hidden); }))
+                continue;
+            std::erase_if(_hidden, [&](const Rect& before) { return Holds(hidden, before); });
+            _hidden.push_back(hidden);
         }
     }
     if (!isAnyCut) return std::nullopt;

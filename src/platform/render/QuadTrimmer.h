@@ -21,8 +21,10 @@ public:
     std::optional<QuadList> Take(const QuadList& quads, int first, int end, const Mat4& toPixels);
 
 private:
-    /// The pixels that opaque quads taken so far cover whole.
+    /// The pixels that opaque quads taken so far cover whole, none within another.
     std::vector<Rect> _hidden;
+    /// Those that overlap the quad in hand.
+    std::vector<Rect> _near;
 };
 
 }
