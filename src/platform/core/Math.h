@@ -89,5 +89,9 @@ Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 /// Scales, then turns, then moves.
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);
 inline Vec3 TransformPoint(const Mat4& matrix, Vec3 point) { return {matrix * Vec4(point, 1)}; }
+/// Without perspective: a point's place follows from it alone.
+inline bool IsAffine(const Mat4& m) { return m[0][3] == 0 && m[1][3] == 0 && m[2][3] == 0 && m[3][3] == 1; }
+/// Keeps what is upright in x and y upright: it may move and scale, and flip, but not turn or tilt.
+inline bool IsUpright(const Mat4& m) { return m[0][1] == 0 && m[1][0] == 0 && m[2][0] == 0 && m[2][1] == 0; }
 
 }

@@ -16,11 +16,6 @@ constexpr int OPAQUE = 255;
 constexpr float CLEAR_CELL = 16;
 constexpr float LEAST_PICTURE_PIXELS = 4096;
 
-bool IsAffine(const Mat4& m) { return m[0][3] == 0 && m[1][3] == 0 && m[2][3] == 0 && m[3][3] == 1; }
-
-/// Whether it keeps what is upright in a list upright on the screen.
-bool IsUpright(const Mat4& m) { return m[0][1] == 0 && m[1][0] == 0 && m[2][0] == 0 && m[2][1] == 0; }
-
 /// Whether the quad is a rectangle along the axes of its list, corners in order round it.
 bool IsUpright(std::span<const QuadVertex> corners) {
     const auto at = [&](int corner) { return corners[static_cast<size_t>(corner)].position; };

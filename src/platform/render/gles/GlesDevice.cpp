@@ -110,9 +110,7 @@ std::optional<int> SharedLevel(std::span<const QuadVertex> corners, const Mat4& 
 /// The pixels whose centres lie in `clip`, a rectangle of some quads' own x and y, as whole pixels from the first
 /// corner to the end of the other; none where `toPixels` turns or tilts it.
 std::optional<glm::ivec4> PixelsWithin(const Rect& clip, const Mat4& toPixels) {
-    const bool isUpright = toPixels[0][1] == 0 && toPixels[1][0] == 0 && toPixels[2][0] == 0 && toPixels[2][1] == 0;
-    const bool isAffine = toPixels[0][3] == 0 && toPixels[1][3] == 0 && toPixels[2][3] == 0 && toPixels[3][3] == 1;
-    if (!isUpright || !isAffine) return std::nullopt;
+    if (!IsUpright(toPixels) || !IsAffine(toPixels)) return std::nullopt;
     const Vec2 one(toPixels * Vec4(clip.min, 0, 1)), other(toPixels * Vec4(clip.max, 0, 1));
     // A pixel shows where its centre does, on the rectangle's edge too.
     const glm::ivec2 first(glm::ceil(glm::min(one, other) - 0.5F));
