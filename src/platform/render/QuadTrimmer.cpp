@@ -11,9 +11,9 @@ namespace {
 /// A cut costs the renderer more triangles; below this many hidden pixels it saves less than they cost.
 constexpr float WORTHWHILE_PIXELS = 1024;
 constexpr int OPAQUE = 255;
-/// A picture is looked at in squares of so many pixels of the screen for its clear parts, and only on a quad of at
-/// least so many pixels.
-constexpr float CLEAR_CELL = 16;
+/// A picture is looked at in squares of so many pixels of the screen for its parts of one colour, and only on a quad
+/// of at least so many pixels.
+constexpr float FLAT_CELL = 16;
 constexpr float LEAST_PICTURE_PIXELS = 4096;
 
 /// Whether the quad is a rectangle along the axes of its list, corners in order round it.
@@ -36,8 +36,9 @@ bool IsPlain(const QuadList::Style& style) {
     return (!style.texture || style.texture == Texture::White()) && !style.distanceField && !style.rim;
 }
 
-/// A picture whose clear parts add nothing where it is drawn: not a distance field, nor repeated across the quad.
-bool IsClearable(const QuadList::Style& style) {
+/// A picture whose parts of one colour may be drawn plain, and whose clear parts add nothing: not a distance field,
+/// nor repeated across the quad.
+bool IsFlattenable(const QuadList::Style& style) {
     return !IsPlain(style) && !style.distanceField && !style.rim && !style.texture->Sampling().repeat;
 }
 
@@ -128,9 +129,16 @@ private:
     Vec2 _origin, _first{0}, _second{0};
 };
 
-/// Where a picture drawn on the quad is clear, as rectangles of whole pixels within `pixels`. A pixel there would
-/// take its colour only from clear texels, even from the coarsest level of its mipmaps that could be read.
-std::vector<Rect> ClearParts(const Texture& texture, const Upright& quad, const Rect& pixels) {
+/// A part of a picture where it is all one colour.
+struct Flat {
+    Rect pixels;
+    Pixel colour;
+};
+
+/// Where a picture drawn on the quad is all one colour, as rectangles of whole pixels within `pixels`. A pixel there
+/// would take its colour only from texels of that colour, even from the coarsest level of its mipmaps that could be
+/// read.
+std::vector<Flat> FlatParts(const Texture& texture, const Upright& quad, const Rect& pixels) {
     const Vec2 size(texture.Width(), texture.Height());
     const Vec2 first = quad.At(quad.ShareAt(pixels.min)).uv * size, end = quad.At(quad.ShareAt(pixels.max)).uv * size;
     const Vec2 texels = glm::abs(end - first);
@@ -141,42 +149,46 @@ std::vector<Rect> ClearParts(const Texture& texture, const Upright& quad, const 
     // A filtered texel reaches its neighbours, which at that level are so many texels of the picture away.
     const float reach = static_cast<float>(1 << level) + 1;
 
-    std::vector<Rect> clear;
-    for (float y = std::floor(pixels.min.y); y < pixels.max.y; y += CLEAR_CELL) {
-        for (float x = std::floor(pixels.min.x); x < pixels.max.x; x += CLEAR_CELL) {
-            const Rect cell = Overlap({{x, y}, {x + CLEAR_CELL, y + CLEAR_CELL}}, pixels);
+    std::vector<Flat> flat;
+    for (float y = std::floor(pixels.min.y); y < pixels.max.y; y += FLAT_CELL) {
+        for (float x = std::floor(pixels.min.x); x < pixels.max.x; x += FLAT_CELL) {
+            const Rect cell = Overlap({{x, y}, {x + FLAT_CELL, y + FLAT_CELL}}, pixels);
             const Vec2 one = quad.At(quad.ShareAt(cell.min)).uv * size,
                        other = quad.At(quad.ShareAt(cell.max)).uv * size;
             const glm::ivec2 low(glm::floor(glm::min(one, other) - reach)),
                 high(glm::ceil(glm::max(one, other) + reach));
-            if (!texture.IsClearWithin(low, high)) continue;
-            Rect* before = clear.empty() ? nullptr : &clear.back();
-            if (before && before->max.x == cell.min.x && before->min.y == cell.min.y) {
-                before->max.x = cell.max.x;
+            const std::optional<Pixel> colour = texture.ColourWithin(low, high);
+            if (!colour) continue;
+            Flat* before = flat.empty() ? nullptr : &flat.back();
+            if (before && before->colour == *colour && before->pixels.max.x == cell.min.x &&
+                before->pixels.min.y == cell.min.y) {
+                before->pixels.max.x = cell.max.x;
             } else {
-                clear.push_back(cell);
+                flat.push_back({cell, *colour});
             }
         }
     }
-    // Runs of clear cells in one row are joined to the same run in the row below, which leaves fewer pieces.
-    for (size_t i = 0; i < clear.size(); ++i) {
-        for (size_t j = i + 1; j < clear.size(); ++j) {
-            const Rect& above = clear[j];
-            if (above.min.y > clear[i].max.y) break;
-            if (above.min.y != clear[i].max.y || above.min.x != clear[i].min.x || above.max.x != clear[i].max.x)
+    // Runs of cells in one row are joined to the same run of the same colour in the row below, which leaves fewer
+    // pieces.
+    for (size_t i = 0; i < flat.size(); ++i) {
+        for (size_t j = i + 1; j < flat.size(); ++j) {
+            const Rect &below = flat[i].pixels, &above = flat[j].pixels;
+            if (above.min.y > below.max.y) break;
+            if (above.min.y != below.max.y || above.min.x != below.min.x || above.max.x != below.max.x ||
+                flat[j].colour != flat[i].colour)
                 continue;
-            clear[i].max.y = above.max.y;
-            clear.erase(clear.begin() + static_cast<std::ptrdiff_t>(j));
+            flat[i].pixels.max.y = above.max.y;
+            flat.erase(flat.begin() + static_cast<std::ptrdiff_t>(j));
             --j;
         }
     }
-    return clear;
+    return flat;
 }
 
-float AreaOf(std::span<const Rect> rects) {
-    float area = 0;
-    for (const Rect& rect : rects) area += rect.Area();
-    return area;
+/// The colour of a plain quad that draws what a quad of `tint` draws over a texel of `texel`.
+Pixel Tinted(Pixel tint, Pixel texel) {
+    const auto times = [](int one, int other) { return static_cast<uint8_t>((one * other + 127) / 255); };
+    return {times(tint.r, texel.r), times(tint.g, texel.g), times(tint.b, texel.b), times(tint.a, texel.a)};
 }
 
 }
@@ -185,13 +197,24 @@ std::optional<QuadList> QuadTrimmer::Take(const QuadList& quads, int first, int 
     // Seen in perspective, a list's quads are not where its corners alone would put them.
     if (!IsAffine(toPixels)) return std::nullopt;
     const bool isUpright = IsUpright(toPixels);
-    // What each quad shows, taken from the last drawn: the quad whole, or pieces of it in pixels, possibly none.
+    // What each quad shows, taken from the last drawn: the quad whole, or pieces of it in pixels, possibly none, and
+    // the parts of its picture that are of one colour, which are drawn plain.
     struct Shown {
         bool isWhole = true;
         std::vector<Rect> pieces;
+        std::vector<Flat> flat;
     };
     std::vector<Shown> shown(static_cast<size_t>(std::max(end - first, 0)));
     bool isAnyCut = false;
+
+    // A pixel is hidden only where an opaque quad is sure to cover its centre.
+    const auto hide = [&](const Rect& covered) {
+        const Rect hidden{glm::ceil(covered.min), glm::floor(covered.max)};
+        if (hidden.Area() == 0 || std::ranges::any_of(_near, [&](const Rect& near) { return Holds(near, hidden); }))
+            return;
+        std::erase_if(_hidden, [&](const Rect& before) { return Holds(hidden, before); });
+        _hidden.push_back(hidden);
+    };
 
     const auto batches = quads.Batches();
     for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
@@ -203,6 +226,7 @@ std::optional<QuadList> QuadTrimmer::Take(const QuadList& quads, int first, int 
             const Vec2 other(TransformPoint(toPixels, Vec3(style.clip->max, 0)));
             clip = Rect{glm::min(one, other), glm::max(one, other)};
         }
+        const bool isClipKnown = !style.clip || clip;
         for (int quad = to - 1; quad >= from; --quad) {
             const auto corners = quads.Vertices().subspan(4UL * quad, 4);
             const Rect pixels = PixelsOf(corners, toPixels);
@@ -213,37 +237,46 @@ std::optional<QuadList> QuadTrimmer::Take(const QuadList& quads, int first, int 
             std::ranges::copy_if(_hidden, std::back_inserter(_near),
                                  [&](const Rect& hidden) { return hidden.Overlaps(pixels); });
             if (std::ranges::any_of(_near, [&](const Rect& hidden) { return Holds(hidden, pixels); })) {
-                mine = {false, {}};
+                mine = {false, {}, {}};
                 isAnyCut = true;
                 continue;
             }
             if (isRectangle && IsOneColour(corners)) {
                 const Upright upright(corners, toPixels);
-                std::vector<Rect> pieces{pixels};
-                for (const Rect& hidden : _near) {
-                    if (Overlap(hidden, pixels).Area() >= WORTHWHILE_PIXELS) Subtract(pieces, hidden);
-                }
-                if (IsClearable(style) && pixels.Area() >= LEAST_PICTURE_PIXELS) {
-                    const std::vector<Rect> clear = ClearParts(*style.texture, upright, pixels);
-                    if (AreaOf(clear) >= WORTHWHILE_PIXELS) {
-                        for (const Rect& part : clear) Subtract(pieces, part);
+                const auto withoutHidden = [&](const Rect& part) {
+                    std::vector<Rect> pieces{part};
+                    for (const Rect& hidden : _near) {
+                        if (Overlap(hidden, pixels).Area() >= WORTHWHILE_PIXELS) Subtract(pieces, hidden);
+                    }
+                    return pieces;
+                };
+                std::vector<Rect> pieces = withoutHidden(pixels);
+                std::vector<Flat> flat;
+                if (IsFlattenable(style) && pixels.Area() >= LEAST_PICTURE_PIXELS) {
+                    const std::vector<Flat> parts = FlatParts(*style.texture, upright, pixels);
+                    float area = 0;
+                    for (const Flat& part : parts) area += part.pixels.Area();
+                    for (const Flat& part : area >= WORTHWHILE_PIXELS ? parts : std::vector<Flat>{}) {
+                        Subtract(pieces, part.pixels);
+                        // Where it is clear nothing is drawn.
+                        if (part.colour == Pixel{}) continue;
+                        for (const Rect& piece : withoutHidden(part.pixels))
+                            flat.push_back({piece, Tinted(corners[0].color, part.colour)});
                     }
                 }
-                if (pieces.size() != 1 || pieces.front() != pixels) {
-                    mine = {false, std::move(pieces)};
+                if (!flat.empty() || pieces.size() != 1 || pieces.front() != pixels) {
+                    mine = {false, std::move(pieces), std::move(flat)};
                     isAnyCut = true;
                 }
             }
 
-            // A pixel is hidden only where the opaque quad is sure to cover its centre.
+            if (!isRectangle || !isClipKnown) continue;
+            const auto shownOn = [&](const Rect& part) { return clip ? Overlap(part, *clip) : part; };
+            for (const Flat& part : mine.flat) {
+                if (part.colour.a == OPAQUE) hide(shownOn(part.pixels));
+            }
             const bool isOpaque = std::ranges::all_of(corners, [](const auto& c) { return c.color.a == OPAQUE; });
-            if (!isRectangle || !isOpaque || !IsPlain(style) || (style.clip && !clip)) continue;
-            const Rect covered = clip ? Overlap(pixels, *clip) : pixels;
-            const Rect hidden{glm::ceil(covered.min), glm::floor(covered.max)};
-            if (hidden.Area() == 0 || std::ranges::any_of(_near, [&](const Rect& near) { return Holds(near, hidden); }))
-                continue;
-            std::erase_if(_hidden, [&](const Rect& before) { return Holds(hidden, before); });
-            _hidden.push_back(hidden);
+            if (isOpaque && IsPlain(style)) hide(shownOn(pixels));
         }
     }
     if (!isAnyCut) return std::nullopt;
@@ -262,6 +295,16 @@ std::optional<QuadList> QuadTrimmer::Take(const QuadList& quads, int first, int 
             }
             const Upright upright(corners, toPixels);
             for (const Rect& piece : mine.pieces) trimmed.Add(upright.Piece(piece));
+            if (mine.flat.empty()) continue;
+            QuadList::Style plain = style;
+            plain.texture = nullptr;
+            trimmed.SetStyle(plain);
+            for (const Flat& part : mine.flat) {
+                std::array<QuadVertex, 4> piece = upright.Piece(part.pixels);
+                for (QuadVertex& corner : piece) corner.color = part.colour;
+                trimmed.Add(piece);
+            }
+            trimmed.SetStyle(style);
         }
     }
     return trimmed;

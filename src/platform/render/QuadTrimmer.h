@@ -10,10 +10,12 @@
 namespace Platform {
 
 /// Cuts away the parts of the screen's quads that opaque quads drawn after them hide, so that a software renderer
-/// never shades those pixels: a panel under its cards, a shadow under what casts it. Lists are taken from the last
-/// drawn to the first. Only plain opaque quads that are upright rectangles on the screen hide anything, and only such
-/// rectangles of one colour are cut; any other quad is left out only where it is hidden whole. What shows is drawn
-/// exactly as before: cuts fall between pixels, and the edges of a quad stay where they were.
+/// never shades those pixels: a panel under its cards, a shadow under what casts it. A large picture loses its clear
+/// parts too, and its parts of one colour are drawn plain, which costs far less than reading the picture. Lists are
+/// taken from the last drawn to the first. Only upright rectangles on the screen that are plain and opaque, or such
+/// parts of a picture, hide anything, and only upright rectangles of one colour are cut; any other quad is left out
+/// only where it is hidden whole. What shows is drawn as before, to within a level of each channel: cuts fall between
+/// pixels, and the edges of a quad stay where they were.
 class QuadTrimmer {
 public:
     /// The quads [first, end) of a list, drawn under `toPixels`. Gives what of them shows, as a list of its own, or

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -29,18 +32,27 @@ public:
     Bitmap& Edit();
     /// Counts the edits.
     int Revision() const { return _revision; }
-    /// Whether every pixel from `first` up to `end`, each way and as far as the picture reaches, is clear: all of
-    /// its channels nought, so that what is drawn from there adds nothing.
-    bool IsClearWithin(glm::ivec2 first, glm::ivec2 end) const;
+    /// The one colour of every pixel from `first` up to `end` each way, or nothing when they differ. Beyond its edges
+    /// the picture reaches as far as its outermost pixels, as it does when drawn.
+    std::optional<Pixel> ColourWithin(glm::ivec2 first, glm::ivec2 end) const;
+    /// Whether every pixel there is clear: all of its channels nought, so that what is drawn from there adds nothing.
+    bool IsClearWithin(glm::ivec2 first, glm::ivec2 end) const { return ColourWithin(first, end) == Pixel{}; }
 
 private:
+    /// Of the blocks of pixels up to one each way: how many hold more than one colour, and of the others' colours,
+    /// each channel's sum and sum of squares, which are the same for many blocks only if they are all alike.
+    struct BlockSums {
+        int64_t mixed = 0;
+        std::array<int64_t, 4> sums{}, squares{};
+    };
+
     Texture(Bitmap pixels, Platform::Sampling sampling);
 
     Bitmap _pixels;
     Platform::Sampling _sampling;
     int _revision = 0;
-    /// For each block of pixels, how many of those up to it each way are not clear; counted when first asked.
-    mutable std::vector<int> _unclearBlocks;
+    /// Counted when first asked, and again after an edit.
+    mutable std::vector<BlockSums> _blocks;
     mutable int _blocksRevision = -1;
 };
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <optional>
 
 #include "platform/render/Cover.h"
 #include "platform/render/MeshBuilder.h"
@@ -141,9 +144,60 @@ TEST(QuadTrimmer, CutsAwayWhatOpaqueRectanglesDrawnAfterHideAndNoMore) {
     }
 }
 
-TEST(QuadTrimmer, LeavesOutWhereAPictureIsClear) {
-    // A frame four texels wide round a clear middle.
+TEST(Texture, TellsTheColourOfASpanOnlyWhereAllOfItIsAlike) {
+    // Four blocks of four pixels each way, of greys 10, 30, 20 and 20, and a fifth of 20 with one pixel of 21.
+    Bitmap pixels(20, 4);
+    const std::array<uint8_t, 5> greys{10, 30, 20, 20, 20};
+    for (int x = 0; x < pixels.Width(); ++x) {
+        for (int y = 0; y < pixels.Height(); ++y) {
+            const uint8_t grey = greys[static_cast<size_t>(x / 4)];
+            pixels.At(x, y) = Pixel{grey, grey, grey, 255};
+        }
+    }
+    pixels.At(17, 2).r = 21;
+    const auto texture = Texture::Create(pixels);
+    struct Case {
+        const char* name;
+        glm::ivec2 first, end;
+        std::optional<uint8_t> grey;
+    };
+    const std::vector<Case> cases{
+        {"one block", {0, 0}, {4, 4}, 10},
+        {"two alike", {8, 0}, {16, 4}, 20},
+        {"two unlike, whose mean is a third", {0, 0}, {8, 4}, std::nullopt},
+        {"all but the last, whose mean is also 20", {0, 0}, {16, 4}, std::nullopt},
+        {"a block with one pixel unlike", {16, 0}, {20, 4}, std::nullopt},
+        {"beyond the edge, which the picture's first pixels reach", {-9, -9}, {-1, 2}, 10},
+    };
+    for (const Case& next : cases) {
+        const std::optional<Pixel> colour = texture->ColourWithin(next.first, next.end);
+        ASSERT_EQ(colour.has_value(), next.grey.has_value()) << next.name;
+        if (colour) EXPECT_EQ(*colour, (Pixel{*next.grey, *next.grey, *next.grey, 255})) << next.name;
+    }
+    EXPECT_FALSE(texture->IsClearWithin({0, 0}, {4, 4}));
+    texture->Edit().At(1, 1) = Pixel{};
+    EXPECT_FALSE(texture->ColourWithin({0, 0}, {4, 4})) << "counted again after an edit";
+}
+
+/// The pixels that a list's textured and plain quads cover.
+std::pair<float, float> PicturedAndPlain(const QuadList& quads) {
+    std::pair<float, float> areas{0, 0};
+    for (const auto& [style, first, count] : quads.Batches()) {
+        QuadList batch;
+        for (int quad = first; quad < first + count; ++quad) {
+            const auto corners = quads.Vertices().subspan(4UL * quad, 4);
+            batch.Add({corners[0], corners[1], corners[2], corners[3]});
+        }
+        (style.texture ? areas.first : areas.second) += AreaOf(batch);
+    }
+    return areas;
+}
+
+TEST(QuadTrimmer, LeavesOutWhereAPictureIsClearAndDrawsWhereItIsOneColourPlain) {
+    // A frame four texels wide round a middle of one colour, drawn at four pixels a texel: the frame is 16 pixels
+    // wide, a filtered texel reaches a little further, and the middle is looked at in squares of 16 pixels.
     constexpr int SIDE = 64, FRAME = 4;
+    constexpr float WHOLE = 256.0F * 256, MOST_MIDDLE = 224.0F * 224, LEAST_MIDDLE = 192.0F * 192;
     const auto framed = [](Pixel middle) {
         Bitmap frame(SIDE, SIDE, Pixel::From(Color::White()));
         for (int y = FRAME; y < SIDE - FRAME; ++y) {
@@ -151,24 +205,54 @@ TEST(QuadTrimmer, LeavesOutWhereAPictureIsClear) {
         }
         return frame;
     };
-    const auto shownOf = [](const std::shared_ptr<Texture>& picture, float halfSide) {
+    const Color tint(1, 0.5F, 1, 0.8F);
+    const auto shownOf = [&](const std::shared_ptr<Texture>& picture, float halfSide) {
         QuadList quads;
         quads.SetStyle({.texture = picture});
-        quads.Add({100, 100, 0}, RIGHT * halfSide, UP * halfSide, Color::White());
+        quads.Add({100, 100, 0}, RIGHT * halfSide, UP * halfSide, tint);
         return QuadTrimmer().Take(quads, 0, 1, Mat4(1));
     };
 
-    const auto picture = Texture::Create(framed(Pixel{}), {.mipmaps = true});
-    const auto large = shownOf(picture, 128);
-    ASSERT_TRUE(large);
-    // Drawn at four pixels a texel, the frame is 16 pixels wide; a filtered texel reaches a little further, and the
-    // middle is looked at in squares of 16 pixels.
-    EXPECT_LE(AreaOf(*large), 256.0F * 256 - 192 * 192);
-    EXPECT_GT(AreaOf(*large), 256.0F * 256 - 224 * 224);
+    const auto clear = shownOf(Texture::Create(framed(Pixel{}), {.mipmaps = true}), 128);
+    ASSERT_TRUE(clear);
+    EXPECT_LE(AreaOf(*clear), WHOLE - LEAST_MIDDLE);
+    EXPECT_GT(AreaOf(*clear), WHOLE - MOST_MIDDLE);
+    EXPECT_EQ(PicturedAndPlain(*clear).second, 0) << "nothing is drawn where it is clear";
 
-    EXPECT_FALSE(shownOf(Texture::Create(framed(Pixel{255, 255, 255, 0})), 128)) << "light that blending adds";
+    // The middle drawn plain has the colour that the tint gives the picture's there.
+    const Pixel teal{40, 160, 150, 255};
+    const auto coloured = shownOf(Texture::Create(framed(teal), {.mipmaps = true}), 128);
+    ASSERT_TRUE(coloured);
+    const auto [pictured, plain] = PicturedAndPlain(*coloured);
+    EXPECT_EQ(pictured + plain, WHOLE);
+    EXPECT_LE(pictured, WHOLE - LEAST_MIDDLE);
+    EXPECT_GT(pictured, WHOLE - MOST_MIDDLE);
+    const auto plainBatch =
+        std::ranges::find_if(coloured->Batches(), [](const auto& batch) { return !batch.style.texture; });
+    ASSERT_NE(plainBatch, coloured->Batches().end());
+    EXPECT_EQ(coloured->Vertices()[4UL * plainBatch->firstQuad].color, (Pixel{40, 80, 150, 204}));
+
+    const auto unlit = shownOf(Texture::Create(framed(Pixel{255, 255, 255, 0})), 128);
+    ASSERT_TRUE(unlit);
+    EXPECT_EQ(AreaOf(*unlit), WHOLE) << "light with no alpha is drawn plain, not left out";
     EXPECT_FALSE(shownOf(Texture::Create(framed(Pixel{}), {.repeat = true}), 128)) << "repeated";
-    EXPECT_FALSE(shownOf(picture, 20)) << "too small to be worth it";
+    EXPECT_FALSE(shownOf(Texture::Create(framed(teal)), 20)) << "too small to be worth it";
+}
+
+TEST(QuadTrimmer, AnOpaquePartOfOneColourHidesWhatIsUnderIt) {
+    Bitmap middle(64, 64, Pixel{});
+    for (int y = 8; y < 56; ++y) {
+        for (int x = 8; x < 56; ++x) middle.At(x, y) = Pixel{200, 40, 40, 255};
+    }
+    QuadList picture, card;
+    picture.SetStyle({.texture = Texture::Create(middle)});
+    picture.Add({100, 100, 0}, RIGHT * 128.0F, UP * 128.0F, Color::White());
+    card.Add({100, 100, 0}, RIGHT * 64.0F, UP * 64.0F, Color::White());
+    QuadTrimmer trimmer;
+    ASSERT_TRUE(trimmer.Take(picture, 0, 1, Mat4(1)));
+    const auto shownOfCard = trimmer.Take(card, 0, 1, Mat4(1));
+    ASSERT_TRUE(shownOfCard);
+    EXPECT_TRUE(shownOfCard->IsEmpty()) << "the card lies wholly under the picture's opaque middle";
 }
 
 }

@@ -264,13 +264,14 @@ TEST_F(Drawing, WhatALargePanelHidesOfTheWorldAndOfTheLayersUnderItIsLeftOutAndN
     }
 }
 
-TEST_F(Drawing, WhatOpaqueLayersHideAndWhatPicturesLeaveClearIsLeftOutWithoutChangingWhatShows) {
-    // A see-through shadow and a framed picture with a clear middle, partly under opaque cards whose edges fall
-    // within pixels. The same drawn with cards that are pictures of white, which hide nothing, and a picture that
-    // repeats, whose clear parts are not left out, is the picture to match.
+TEST_F(Drawing, WhatOpaqueLayersHideAndWhatPicturesLeaveClearOrPlainDoesNotChangeWhatShows) {
+    // A see-through shadow and a framed picture with a clear ring round a see-through middle of one colour, partly
+    // under opaque cards whose edges fall within pixels. The same drawn with cards that are pictures of white, which
+    // hide nothing, and a picture that repeats, which is drawn as it is, is the picture to match.
     Bitmap framed(64, 64, Pixel::From(GREEN));
     for (int y = 6; y < 58; ++y) {
-        for (int x = 6; x < 58; ++x) framed.At(x, y) = Pixel{};
+        for (int x = 6; x < 58; ++x)
+            framed.At(x, y) = std::max(std::abs(x - 32), std::abs(y - 32)) < 14 ? Pixel{230, 120, 30, 170} : Pixel{};
     }
     const auto trimmedFrame = Texture::Create(framed, {.mipmaps = true});
     const auto wholeFrame = Texture::Create(framed, {.repeat = true, .mipmaps = true});
@@ -310,7 +311,8 @@ TEST_F(Drawing, WhatOpaqueLayersHideAndWhatPicturesLeaveClearIsLeftOutWithoutCha
     }
     // A picture's texels may be found a hair's breadth apart where it is cut.
     EXPECT_LE(most, 1) << unlike << " pixels differ";
-    EXPECT_THAT(trimmed.At(560, 400), Is(Color::Black())) << "the clear middle";
+    EXPECT_THAT(trimmed.At(560, 300), Is(Color::Black())) << "the clear ring";
+    EXPECT_GT(trimmed.At(560, 400).r, 100) << "the middle";
     EXPECT_THAT(trimmed.At(250, 280), Is(BLUE));
 }
 
