@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -39,11 +37,11 @@ public:
     bool IsClearWithin(glm::ivec2 first, glm::ivec2 end) const { return ColourWithin(first, end) == Pixel{}; }
 
 private:
-    /// Of the blocks of pixels up to one each way: how many hold more than one colour, and of the others' colours,
-    /// each channel's sum and sum of squares, which are the same for many blocks only if they are all alike.
-    struct BlockSums {
-        int64_t mixed = 0;
-        std::array<int64_t, 4> sums{}, squares{};
+    /// A block of pixels: its colour, when all of its pixels have one, and how many blocks from it rightwards are of
+    /// that colour, itself included; none for a block of more than one.
+    struct Block {
+        Pixel colour;
+        int run = 0;
     };
 
     Texture(Bitmap pixels, Platform::Sampling sampling);
@@ -52,7 +50,7 @@ private:
     Platform::Sampling _sampling;
     int _revision = 0;
     /// Counted when first asked, and again after an edit.
-    mutable std::vector<BlockSums> _blocks;
+    mutable std::vector<Block> _blocks;
     mutable int _blocksRevision = -1;
 };
 
