@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include "bench/Isolation.h"
 #include "bench/Reporter.h"
@@ -15,8 +16,8 @@ constexpr double PERCENT = 100;
 
 /// Which figure of a measurement is a benchmark's time.
 enum class Figure { MeanFrame, WorstFrame, AllFrames };
-/// Its place among the drawn frames that are compared with each other.
-enum class Scale { None, Yardstick, AgainstYardstick };
+/// Whether its frames are judged against the yardstick's, `Draw/floor`.
+enum class Scale { None, AgainstYardstick };
 
 struct Row {
     const char* name;
@@ -30,7 +31,7 @@ constexpr Row ROWS[] = {
     {"Simulate/20", [] { return Simulate(20); }},
     {"Simulate/60", [] { return Simulate(60); }},
     {"Simulate/400", [] { return Simulate(400); }},
-    {"Draw/floor", DrawFloor, Figure::MeanFrame, Scale::Yardstick},
+    {"Draw/floor", DrawFloor},
     {"Draw/lobby", DrawLobby, Figure::MeanFrame, Scale::AgainstYardstick},
     {"Draw/corridor", DrawCorridor, Figure::MeanFrame, Scale::AgainstYardstick},
     {"Draw/shop", DrawShop, Figure::MeanFrame, Scale::AgainstYardstick},
@@ -46,7 +47,6 @@ constexpr Row ROWS[] = {
     {"Memory/days/drawn", [] { return RememberDays(Orvanstead::Game::Mode::Offscreen); }, Figure::AllFrames},
 };
 
-double yardstick = 0;
 bool hasFailed = false;
 
 Cost FigureOf(const Measurement& result, Figure figure) {
@@ -54,7 +54,8 @@ Cost FigureOf(const Measurement& result, Figure figure) {
     return figure == Figure::WorstFrame ? result.worst : result.total;
 }
 
-void Report(benchmark::State& state, const Row& row, const Measurement& result) {
+/// `yardstick` is the mean frame of `Draw/floor` about when the case ran, or none.
+void Report(benchmark::State& state, const Row& row, const Measurement& result, std::optional<double> yardstick) {
     const Cost cost = FigureOf(result, row.figure);
     state.SetIterationTime(cost.wall);
     state.counters[Reporter::PROCESSOR_TIME] = cost.processor;
@@ -79,21 +80,33 @@ void Report(benchmark::State& state, const Row& row, const Measurement& result) 
         state.counters["aa"] = result.isAntiAliased ? 4 : 1;
         state.counters["moves"] = result.qualityMoves;
     }
-    if (row.scale == Scale::Yardstick) yardstick = cost.wall;
     if (row.scale != Scale::AgainstYardstick) return;
     state.counters["draws"] = result.draws;
     state.counters["triangles"] = result.triangles;
-    if (yardstick > 0) state.counters["x_floor"] = cost.wall / yardstick;
+    if (!yardstick) return;
+    state.counters["floor_ms"] = *yardstick * MILLISECONDS;
+    state.counters["x_floor"] = cost.wall / *yardstick;
+}
+
+std::optional<double> MeasureYardstick() {
+    const auto result = MeasureInIsolation(DrawFloor);
+    return result ? std::optional(result->Mean().wall) : std::nullopt;
 }
 
 void Run(benchmark::State& state, const Row& row) {
     while (state.KeepRunning()) {
-        if (const auto result = MeasureInIsolation(row.measure)) {
-            Report(state, row, *result);
-        } else {
+        // The machine's speed drifts within a run, so a case is judged against the yardstick timed just before it
+        // and just after it rather than once at the start.
+        const bool isJudged = row.scale == Scale::AgainstYardstick;
+        const std::optional<double> before = isJudged ? MeasureYardstick() : std::nullopt;
+        const auto result = MeasureInIsolation(row.measure);
+        const std::optional<double> after = isJudged && result ? MeasureYardstick() : std::nullopt;
+        if (!result || (isJudged && !(before && after))) {
             hasFailed = true;
             state.SkipWithError("the game could not be played that far without an error");
+            continue;
         }
+        Report(state, row, *result, isJudged ? std::optional((*before + *after) / 2) : std::nullopt);
     }
 }
 
