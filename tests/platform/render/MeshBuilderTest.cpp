@@ -128,6 +128,44 @@ TEST(MeshBuilder, VerticesAlikeInEveryWayAreKeptOnce) {
     }
 }
 
+TEST(MeshBuilder, WhatIsLaidOnASurfaceIsDrawnBeforeItAndWhatIsSeeThroughInTheOrderLaid) {
+    const Color glass(1, 1, 1, 0.5F);
+    MeshBuilder builder;
+    // A desk, planks laid on its top, a box on the planks, and two panes above, the lower laid first.
+    builder.Box({0, 0.5F, 0}, {2, 1, 2}, WHITE)
+        .Floor({0, 1.01F, 0}, {1.5F, 1.5F}, Pattern::Planks(WHITE))
+        .Block({0, 1.2F, 0}, Vec3(0.2F), WHITE)
+        .Block({0, 2.5F, 0}, Vec3(0.2F), glass)
+        .Block({0, 3.5F, 0}, Vec3(0.2F), glass);
+    const auto mesh = builder.Finish();
+    ASSERT_EQ(mesh->parts.size(), 3U);
+    const MeshPart& planks = mesh->parts[0];
+    const MeshPart& plain = mesh->parts[1];
+    const MeshPart& panes = mesh->parts[2];
+    EXPECT_TRUE(planks.pattern) << "laid after the desk's own part began";
+    EXPECT_EQ(plain.layer, MeshLayer::Solid);
+    EXPECT_FALSE(plain.pattern);
+    EXPECT_EQ(panes.layer, MeshLayer::Blended);
+
+    const auto heights = [&](const MeshPart& part) {
+        std::vector<float> middles;
+        for (int i = part.firstIndex; i < part.firstIndex + part.indexCount; i += 3) {
+            float sum = 0;
+            for (int k = 0; k < 3; ++k) sum += mesh->vertices[mesh->indices[static_cast<size_t>(i + k)]].position.y;
+            middles.push_back(sum / 3);
+        }
+        return middles;
+    };
+    const std::vector<float> solid = heights(plain), blended = heights(panes);
+    ASSERT_FALSE(solid.empty());
+    EXPECT_GT(solid.front(), 1.05F) << "the box on the planks comes first";
+    EXPECT_LE(solid.back(), 1.0F) << "and the desk last";
+    EXPECT_TRUE(std::ranges::is_sorted(solid, std::greater{}, [](float y) { return y > 1.05F; }));
+    ASSERT_FALSE(blended.empty());
+    EXPECT_LT(blended.front(), 3.0F) << "blending is drawn in the order laid";
+    EXPECT_GT(blended.back(), 3.0F);
+}
+
 TEST(MeshBuilder, ShapesWithoutSubstanceLeaveNoTriangles) {
     MeshBuilder builder;
     builder.Bake().Pop().Sphere({}, 0, WHITE).Lathe({}, {}, WHITE).Tube({{1, 1, 1}}, 1, WHITE).Polygon({}, WHITE);

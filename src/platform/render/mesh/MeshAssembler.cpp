@@ -1,6 +1,7 @@
 #include "platform/render/mesh/MeshAssembler.h"
 
 #include <algorithm>
+#include <numeric>
 #include <string_view>
 #include <unordered_map>
 
@@ -117,7 +118,7 @@ void MeshAssembler::Add(MeshShape shape, const Mat4& toMesh, Coat coat) {
         point.position = Vec3(toMesh * Vec4(point.position, 1));
         point.normal = glm::normalize(normalsToMesh * point.normal);
     }
-    _pieces.push_back({std::move(shape), std::move(coat)});
+    _pieces.push_back({std::move(shape), std::move(coat), _laid++});
 }
 
 void MeshAssembler::AddSheet(Vec2 size, const Mat4& toMesh, Coat coat) {
@@ -125,7 +126,7 @@ void MeshAssembler::AddSheet(Vec2 size, const Mat4& toMesh, Coat coat) {
                       .across = Vec3(toMesh[0]) * size.x,
                       .up = Vec3(toMesh[1]) * size.y,
                       .normal = -glm::normalize(Vec3(toMesh[2]))};
-    _sheets.emplace_back(sheet, std::move(coat));
+    _sheets.push_back({sheet, std::move(coat), _laid++});
 }
 
 void MeshAssembler::EnableBaking(float darkness, float spacing) { _baking = {darkness, spacing}; }
@@ -157,31 +158,51 @@ void MeshAssembler::AppendVertices(const Piece& piece, MeshData& mesh) const {
 }
 
 std::shared_ptr<const MeshData> MeshAssembler::Finish() {
-    // Floors and walls come last, so that the furniture in front of them has already hidden its share.
-    for (auto& [sheet, coat] : _sheets) {
+    for (auto& [sheet, coat, laid] : _sheets) {
         const bool baked = _baking && coat.paint.glow < 1 && PartFor(coat).layer == MeshLayer::Solid;
         if (baked) {
-            _pieces.push_back({sheet.Cut(&_baker, _baking->spacing), std::move(coat),
+            _pieces.push_back({sheet.Cut(&_baker, _baking->spacing), std::move(coat), laid,
                                BOUNCE * std::pow(Clamp01((1 - sheet.normal.y) / 2), 1.5F)});
         } else {
-            _pieces.push_back({sheet.Cut(nullptr, 0), std::move(coat)});
+            _pieces.push_back({sheet.Cut(nullptr, 0), std::move(coat), laid});
         }
     }
     _sheets.clear();
 
     const auto mesh = std::make_shared<MeshData>();
-    std::vector<std::pair<MeshPart, std::vector<uint32_t>>> parts;
+    std::vector<uint32_t> firstVertices;
     for (const Piece& piece : _pieces) {
-        const MeshPart wanted = PartFor(piece.coat);
-        auto part = std::ranges::find_if(parts, [&](const auto& entry) {
-            return entry.first.layer == wanted.layer && entry.first.pattern == wanted.pattern;
-        });
-        if (part == parts.end()) part = parts.insert(part, {wanted, {}});
-        AppendTriangles(piece, static_cast<uint32_t>(mesh->vertices.size()), part->second);
+        firstVertices.push_back(static_cast<uint32_t>(mesh->vertices.size()));
         AppendVertices(piece, *mesh);
     }
+    // What is laid on a surface is laid after it, and lies in front of it: solid pieces are drawn from the last laid to
+    // the first, so that the surface under them is hidden before it is shaded, and a part that starts later than
+    // another is drawn before it. The rest keep their order, which blending shows, with the flat sheets last.
+    std::vector<size_t> order(_pieces.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater{}, [&](size_t i) {
+        return PartFor(_pieces[i].coat).layer == MeshLayer::Solid ? _pieces[i].laid : -1;
+    });
+    struct Gathered {
+        MeshPart part;
+        std::vector<uint32_t> indices;
+        int firstLaid = 0;
+    };
+    std::vector<Gathered> parts;
+    for (const size_t i : order) {
+        const MeshPart wanted = PartFor(_pieces[i].coat);
+        auto part = std::ranges::find_if(parts, [&](const Gathered& entry) {
+            return entry.part.layer == wanted.layer && entry.part.pattern == wanted.pattern;
+        });
+        if (part == parts.end()) part = parts.insert(part, {wanted, {}, _pieces[i].laid});
+        AppendTriangles(_pieces[i], firstVertices[i], part->indices);
+        part->firstLaid = std::min(part->firstLaid, _pieces[i].laid);
+    }
+    std::ranges::stable_sort(parts, std::greater{}, [](const Gathered& entry) {
+        return entry.part.layer == MeshLayer::Solid ? entry.firstLaid : -1;
+    });
 
-    for (auto& [part, indices] : parts) {
+    for (auto& [part, indices, firstLaid] : parts) {
         part.firstIndex = static_cast<int>(mesh->indices.size());
         part.indexCount = static_cast<int>(indices.size());
         mesh->indices.insert(mesh->indices.end(), indices.begin(), indices.end());

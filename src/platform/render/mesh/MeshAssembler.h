@@ -37,8 +37,16 @@ private:
     struct Piece {
         MeshShape shape;
         Coat coat;
+        /// How many were laid before it, sheets among them.
+        int laid = 0;
         /// Light thrown back at it by the rest of the room.
         Vec3 bounce{0};
+    };
+
+    struct LaidSheet {
+        Sheet sheet;
+        Coat coat;
+        int laid;
     };
 
     struct Solid {
@@ -60,7 +68,8 @@ private:
     void AppendTriangles(const Piece& piece, uint32_t firstVertex, std::vector<uint32_t>& indices) const;
 
     std::vector<Piece> _pieces;
-    std::vector<std::pair<Sheet, Coat>> _sheets;
+    std::vector<LaidSheet> _sheets;
+    int _laid = 0;
     std::vector<Solid> _solids;
     LightBaker _baker;
     std::optional<Baking> _baking;
