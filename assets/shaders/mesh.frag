@@ -65,5 +65,10 @@ void main() {
 #ifdef PATTERNED
     color.rgb *= pattern(uvAndHaze.xy);
 #endif
+#ifdef HAZY
     result = vec4(mix(color.rgb, horizon * color.a, clamp(uvAndHaze.z, 0.0, THICKEST_HAZE)), color.a);
+#else
+    // None of it lies as far as the haze begins.
+    result = color;
+#endif
 }

@@ -19,6 +19,9 @@ namespace {
 const Mat4 VANISHING = Compose(FORWARD, NO_ROTATION, Vec3(0));
 /// The same, for a copy that masks an outline.
 const Mat4 VANISHING_MASK = Compose(2.0F * FORWARD, NO_ROTATION, Vec3(0));
+/// Both again beyond where the haze begins, though within sight, since what lies in the haze has programs of its own.
+const Mat4 VANISHING_AFAR = Compose(90.0F * FORWARD, NO_ROTATION, Vec3(0));
+const Mat4 VANISHING_AFAR_MASK = Compose(91.0F * FORWARD, NO_ROTATION, Vec3(0));
 
 void LoadIcons() {
     for (const std::string& file : Files::FilesIn(Assets::Path("icons"))) {
@@ -45,9 +48,12 @@ void SubmitMeshes(DrawQueue& queue) {
                                     material && material->texture, material && material->transparent);
         };
         if (std::ranges::count_if(mesh.parts, isNew) == 0) continue;
-        queue.AddMesh(mesh, {&VANISHING, 1}, material);
-        queue.AddMesh(mesh, {&VANISHING_MASK, 1}, material);
-        queue.AddOutlineMask(mesh, {&VANISHING_MASK, 1});
+        for (const auto& [plain, masking] :
+             {std::pair(&VANISHING, &VANISHING_MASK), {&VANISHING_AFAR, &VANISHING_AFAR_MASK}}) {
+            queue.AddMesh(mesh, {plain, 1}, material);
+            queue.AddMesh(mesh, {masking, 1}, material);
+            queue.AddOutlineMask(mesh, {masking, 1});
+        }
     }
 }
 
@@ -55,8 +61,9 @@ void SubmitMeshes(DrawQueue& queue) {
 void SubmitPuppet(DrawQueue& queue) {
     static const Mesh PUPPET(
         [](MeshBuilder& b) { b.Block(Vec3(0), Vec3(1), Color::White()).Shadow(Vec3(0), Vec2(1)); });
-    const std::array pose{VANISHING, VANISHING};
+    const std::array pose{VANISHING, VANISHING}, afar{VANISHING_AFAR, VANISHING_AFAR};
     queue.AddMesh(PUPPET.Data(), pose);
+    queue.AddMesh(PUPPET.Data(), afar);
 }
 
 }

@@ -90,6 +90,33 @@ TEST_F(Drawing, TheSkyFadesToTheHorizonWhoseColourFillsAllBelowIt) {
     Graphics::SetLighting({});
 }
 
+TEST_F(Drawing, HazeVeilsWhatLiesBeyondWhereItBeginsAndLeavesTheRestAsItIs) {
+    Lighting lighting;
+    lighting.horizon = BLUE;
+    lighting.hazeStart = 10;
+    lighting.hazePerMetre = 0.05F;
+    Graphics::SetLighting(lighting);
+    Show(Card(RED), {-2, 0, 5});
+    Show(Card(RED), {-2, 0, 14});
+    Show(Card(RED), {2, 0, 40});
+    // Reaching into the haze, though its near end is clear of it.
+    Show(Mesh([](MeshBuilder& b) { b.Floor({}, {2, 26}, Paint::Glow(RED)); }), {0, -1, 18});
+    // Near where it stands, but with a hand held out far into the haze.
+    Object& figure = Object::Create("Figure");
+    Object& hand = figure.AddChild("Hand", {0, 2, 25});
+    figure.SetPosition({4, -2, 5});
+    figure.Add<MeshRenderer>({.mesh = Mesh([](MeshBuilder& b) { b.Joint(1).Sphere({}, 0.6F, Paint::Glow(RED)); }),
+                              .joints = {figure, hand}});
+
+    const Pixel clear = SeenAt({-2, 0, 5});
+    EXPECT_THAT(clear, Is(RED));
+    EXPECT_EQ(SeenAt({0, -1, 6}), clear) << "the floor's near end";
+    EXPECT_THAT(SeenAt({-2, 0, 14}), Is(Color{0.8F, 0, 0.2F}));
+    EXPECT_THAT(SeenAt({2, 0, 40}), Is(Color{0.4F, 0, 0.6F})) << "never thicker than that";
+    EXPECT_THAT(SeenAt({4, 0, 30}), Is(Color{0.4F, 0, 0.6F})) << "the hand";
+    Graphics::SetLighting({});
+}
+
 TEST_F(Drawing, WhatCannotBeSeenIsNeitherBuiltNorPosedNorDrawn) {
     int builds = 0, poses = 0;
     bool isOpen = false;

@@ -53,6 +53,18 @@ Finish FinishOf(const std::optional<Pattern>& pattern, const Material* material)
     return pattern->dot > 0 ? Dotted : Tiled;
 }
 
+/// How far ahead of the eye any of a mesh lies, as posed: the most that the clip's w reaches on it. Each vertex moves
+/// with one joint, so all of them lie within the union of the mesh's bounds placed by each joint.
+float FarthestAhead(const Bounds& bounds, std::span<const Mat4> pose, const Mat4& worldToClip) {
+    const Vec3 ahead(worldToClip[0][3], worldToClip[1][3], worldToClip[2][3]);
+    float farthest = -INFINITY;
+    for (const Mat4& joint : pose) {
+        const Bounds placed = bounds.Transformed(joint);
+        farthest = std::max(farthest, Dot(ahead, placed.Center()) + Dot(glm::abs(ahead), placed.Size() * 0.5F));
+    }
+    return farthest + worldToClip[3][3];
+}
+
 /// Mesa's software renderer allocates and frees megabytes for each frame's triangles. If the heap returns them to
 /// the system each time, page faults make a triangle three times as dear.
 void KeepFreedMemory() {
@@ -157,8 +169,10 @@ GlesDevice::GlesDevice(std::function<void()> swap) : _swap(std::move(swap)) {
             _quadPrograms.emplace_back("quad", std::string(masking) + defines);
     }
     for (const int joints : {1, MAX_JOINTS}) {
-        for (const char* const defines : FINISH_DEFINES)
-            _meshPrograms.emplace_back("mesh", "#define JOINTS " + std::to_string(joints) + "\n" + defines);
+        for (const char* const haze : {"", "#define HAZY\n"}) {
+            for (const char* const defines : FINISH_DEFINES)
+                _meshPrograms.emplace_back("mesh", "#define JOINTS " + std::to_string(joints) + "\n" + haze + defines);
+        }
     }
     for (const bool repeat : {false, true}) {
         for (int level = -1; level < MOST_LEVELS; ++level) {
@@ -271,7 +285,9 @@ void GlesDevice::DrawMesh(const MeshData& mesh, const MeshPart& part, std::span<
     static const Material PLAIN;
     const Finish finish = FinishOf(part.pattern, material);
     const bool isTextured = finish == Textured;
-    ShaderProgram& program = _meshPrograms[(pose.size() > 1 ? FINISH_COUNT : 0) + finish];
+    // Only a mesh that reaches as far as the haze begins pays for working it out at each pixel.
+    const bool isHazy = _hazeStart && FarthestAhead(mesh.bounds, pose, _toClip) > *_hazeStart;
+    ShaderProgram& program = _meshPrograms[(2 * (pose.size() > 1) + isHazy) * FINISH_COUNT + finish];
     program.Use();
     program.Set("pose", pose);
     program.Set("lastJoint", static_cast<int>(pose.size()) - 1);
@@ -384,6 +400,7 @@ void GlesDevice::SetUpPrograms(const View& view, const Lighting& lighting) {
         program.Set("horizon", lighting.horizon);
         program.Set("hazeRamp", Vec2(lighting.hazeStart, lighting.hazePerMetre));
     }
+    _hazeStart = lighting.hazePerMetre > 0 ? std::optional(lighting.hazeStart) : std::nullopt;
     _skyProgram.Use();
     _skyProgram.Set("screenToDirection", Compose(Vec3(0), view.rotation, Vec3(view.spread, 1)));
     _skyProgram.Set("zenith", lighting.zenith);

@@ -46,7 +46,7 @@ private:
     void SendPortion();
 
     std::function<void()> _swap;
-    /// One for each finish: first for rigid meshes, then for jointed ones.
+    /// One for each finish, without haze and then with it: first for rigid meshes, then for jointed ones.
     std::deque<ShaderProgram> _meshPrograms;
     /// Plain, textured, distance field and stroke; then the same again for quads masked by a rectangle that is not one
     /// on the screen.
@@ -66,6 +66,8 @@ private:
     Mat4 _toClip{1};
     View _view;
     Frustum _frustum{_view};
+    /// How far ahead of the eye the haze begins, in the picture's lighting; none when it has no haze.
+    std::optional<float> _hazeStart;
     /// Of the world's picture, which is the view's size unless it is reduced.
     glm::ivec2 _worldSize{1};
     /// The whole pixels that drawing is confined to, from the first corner to the end of the other, unless it is the
