@@ -117,9 +117,9 @@ void Graphics::Rehearse() {
     };
     std::vector<Round> rounds{{false, FULL_QUALITY}, {true, FULL_QUALITY}};
     if (_adaptsQuality) rounds.push_back({false, AdaptiveQuality::LEVELS.back()});
+    Rehearsal rehearsal;
+    OnRehearse(rehearsal);
     for (const auto& [isDimmed, quality] : rounds) {
-        Rehearsal rehearsal;
-        OnRehearse(rehearsal);
         DrawQueue queue(Screen::Size(), View{.size = Screen::Size()}, quality);
         rehearsal.Submit(queue);
         if (isDimmed) queue.AddScreen(blind, Mat4(1), 0);

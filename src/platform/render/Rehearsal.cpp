@@ -38,25 +38,6 @@ bool IsFirstOfItsKind(Traits... traits) {
     return seen.emplace(traits...).second;
 }
 
-void SubmitMeshes(DrawQueue& queue) {
-    for (const Ref<MeshRenderer>& renderer : World::FindAll<MeshRenderer>()) {
-        const MeshData& mesh = renderer->Mesh().Data();
-        const Material* const material = renderer->SharedMaterial().get();
-        const auto isNew = [&](const MeshPart& part) {
-            const Pattern pattern = part.pattern.value_or(Pattern());
-            return IsFirstOfItsKind(part.layer, part.pattern.has_value(), pattern.alternate, pattern.dot > 0,
-                                    material && material->texture, material && material->transparent);
-        };
-        if (std::ranges::count_if(mesh.parts, isNew) == 0) continue;
-        for (const auto& [plain, masking] :
-             {std::pair(&VANISHING, &VANISHING_MASK), {&VANISHING_AFAR, &VANISHING_AFAR_MASK}}) {
-            queue.AddMesh(mesh, {plain, 1}, material);
-            queue.AddMesh(mesh, {masking, 1}, material);
-            queue.AddOutlineMask(mesh, {masking, 1});
-        }
-    }
-}
-
 /// People come later, but need not be at hand for their shaders to be.
 void SubmitPuppet(DrawQueue& queue) {
     static const Mesh PUPPET(
@@ -66,6 +47,31 @@ void SubmitPuppet(DrawQueue& queue) {
     queue.AddMesh(PUPPET.Data(), afar);
 }
 
+}
+
+void Rehearsal::ChooseModels() {
+    _models.emplace();
+    for (const Ref<MeshRenderer>& renderer : World::FindAll<MeshRenderer>()) {
+        const MeshData& mesh = renderer->Mesh().Data();
+        const Material* const material = renderer->SharedMaterial().get();
+        const auto isNew = [&](const MeshPart& part) {
+            const Pattern pattern = part.pattern.value_or(Pattern());
+            return IsFirstOfItsKind(part.layer, part.pattern.has_value(), pattern.alternate, pattern.dot > 0,
+                                    material && material->texture, material && material->transparent);
+        };
+        if (std::ranges::count_if(mesh.parts, isNew) > 0) _models->push_back({&mesh, material});
+    }
+}
+
+void Rehearsal::SubmitModels(DrawQueue& queue) const {
+    for (const auto& [mesh, material] : *_models) {
+        for (const auto& [plain, masking] :
+             {std::pair(&VANISHING, &VANISHING_MASK), {&VANISHING_AFAR, &VANISHING_AFAR_MASK}}) {
+            queue.AddMesh(*mesh, {plain, 1}, material);
+            queue.AddMesh(*mesh, {masking, 1}, material);
+            queue.AddOutlineMask(*mesh, {masking, 1});
+        }
+    }
 }
 
 void Rehearsal::Add(QuadList::Style style) {
@@ -83,7 +89,8 @@ void Rehearsal::Add(QuadList::Style style) {
 }
 
 void Rehearsal::Submit(DrawQueue& queue) {
-    SubmitMeshes(queue);
+    if (!_models) ChooseModels();
+    SubmitModels(queue);
     SubmitPuppet(queue);
 
     LoadIcons();
