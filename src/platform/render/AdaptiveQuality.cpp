@@ -28,6 +28,9 @@ constexpr double PIXEL_COST_EXPONENT = 0.8;
 /// A coarser level that saved less than this was not worth its blur: frames are slow for another reason, such as the
 /// scene's many triangles. It is tried again after a while, in case the scene has changed, and less often each time.
 constexpr double WORTHWHILE_DEARER = 1.1;
+/// Frames at full size that fall this far short of the rate are worth the blur of the smallest world, should the first
+/// smaller one save nothing.
+constexpr double FAR_SHORT = 1.15;
 constexpr double FIRST_HOLD_SECONDS = 15;
 constexpr double LONGEST_HOLD_SECONDS = 120;
 /// What is measured, held within reason: the scene changes between two measurements.
@@ -57,6 +60,7 @@ void AdaptiveQuality::Reset() {
     _heldSeconds = 0;
     _hold = FIRST_HOLD_SECONDS;
     _movedFrom = -1;
+    _trial.reset();
     _patience = FIRST_PATIENCE;
     _isTrying = false;
 }
@@ -87,10 +91,27 @@ void AdaptiveQuality::Judge(double typical) {
         // Anti-aliasing is always worth giving up, but for a scene under a blind, which has none to give up.
         const bool isSmaller = LEVELS[static_cast<size_t>(_level)].scale < LEVELS[static_cast<size_t>(from)].scale;
         if (from < _level && isSmaller && dearer < WORTHWHILE_DEARER) {
-            _hold = _heldLevel == from ? std::min(2 * _hold, LONGEST_HOLD_SECONDS) : FIRST_HOLD_SECONDS;
-            _heldLevel = from;
-            _heldSeconds = 0;
-            MoveTo(from, typical);
+            // Stretching a smaller world over the window costs the same at any size, and a renderer without a GPU
+            // pays dearly for it: where frames at full size fall far short of the rate, the smallest is tried before
+            // the full size is taken back, in case it pays.
+            const double fullSize = _typicalBefore;
+            if (LEVELS[static_cast<size_t>(from)].scale == 1 && _level < COARSEST && fullSize > FAR_SHORT * _budget) {
+                MoveTo(COARSEST, typical);
+                _movedFrom = -1;
+                _trial = {from, fullSize};
+                return;
+            }
+            TakeBack(from, typical);
+            return;
+        }
+    }
+    if (_trial) {
+        // The first frames at a new size also pay for what is made once for it: the second half second tells.
+        if (_secondsAtLevel < 2 * WINDOW_SECONDS) return;
+        const Trial trial = *std::exchange(_trial, std::nullopt);
+        if (trial.typical / typical < WORTHWHILE_DEARER) {
+            TakeBack(trial.level, typical);
+            _movedFrom = -1;
             return;
         }
     }
@@ -107,6 +128,13 @@ void AdaptiveQuality::Judge(double typical) {
     const bool isRoomy = _level > 0 && typical * _dearer[static_cast<size_t>(_level)] < AIM_SHARE * _budget;
     _roomyWindows = isRoomy ? _roomyWindows + 1 : 0;
     if (_roomyWindows >= ROOMY_WINDOWS && _secondsAtLevel >= _patience) MoveTo(_level - 1, typical);
+}
+
+void AdaptiveQuality::TakeBack(int level, double typical) {
+    _hold = _heldLevel == level ? std::min(2 * _hold, LONGEST_HOLD_SECONDS) : FIRST_HOLD_SECONDS;
+    _heldLevel = level;
+    _heldSeconds = 0;
+    MoveTo(level, typical);
 }
 
 void AdaptiveQuality::MoveTo(int level, double typical) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/render/GraphicsDevice.h"
@@ -9,9 +10,10 @@ namespace Platform {
 
 /// Holds the frame rate by drawing the world less finely while frames run long, and finely again once there is time.
 /// It gives up first what the eye misses least: the anti-aliasing, then the world's resolution, a step at a time, and
-/// it takes back a step that saved next to nothing. It judges each half second by its middle frame, so that one hitch
-/// moves nothing, and it waits a while before it tries a finer level, and longer each time that the try fails, so that
-/// the picture neither flickers nor pumps.
+/// it takes back a step that saved next to nothing, though where the first smaller world saved nothing it tries the
+/// smallest before it gives up on resolution, since stretching a world costs the same at any size. It judges each half
+/// second by its middle frame, so that one hitch moves nothing, and it waits a while before it tries a finer level, and
+/// longer each time that the try fails, so that the picture neither flickers nor pumps.
 class AdaptiveQuality {
 public:
     /// From the finest to the coarsest.
@@ -41,6 +43,8 @@ public:
 
 private:
     void Judge(double typical);
+    /// Back to a finer level, which is not left for a coarser one for a while.
+    void TakeBack(int level, double typical);
     void MoveTo(int level, double typical);
 
     double _budget;
@@ -59,6 +63,12 @@ private:
     /// The typical frame before the last move, and the level moved from, until the first judgement after it.
     double _typicalBefore = 0;
     int _movedFrom = -1;
+    /// The full-size level left for the smallest world, and its typical frame, until the smallest is judged.
+    struct Trial {
+        int level;
+        double typical;
+    };
+    std::optional<Trial> _trial;
     /// How long a level is held before a finer one is tried.
     double _patience = 0;
     /// Whether this level was reached from a coarser one.

@@ -10,14 +10,16 @@ namespace {
 constexpr double BUDGET = 1.0 / 60;
 
 /// Frames that take `fixed` seconds, and `fill` more for the world's pixels at full resolution, which four samples
-/// make dearer by `antiAliasing`.
+/// make dearer by `antiAliasing`; a world drawn smaller takes `stretch` more to be stretched over the window.
 struct Scene {
     double fixed = 0.004;
     double fill = 0;
     double antiAliasing = 2.1;
+    double stretch = 0;
 
     double Cost(const Quality& quality) const {
-        return fixed + fill * quality.scale * quality.scale * (quality.isAntiAliased ? antiAliasing : 1);
+        return fixed + fill * quality.scale * quality.scale * (quality.isAntiAliased ? antiAliasing : 1) +
+               (quality.scale < 1 ? stretch : 0);
     }
 };
 
@@ -79,6 +81,35 @@ TEST_F(Adapting, AStepThatSavesNextToNothingIsTakenBackAndTriedLessAndLessOften)
     const Scene triangles{.fixed = 0.02, .fill = 0.0005};
     Play(triangles, 30);
     EXPECT_GE(quality.Level(), 1);
+}
+
+TEST_F(Adapting, WhereStretchingCostsMoreThanTheFirstSmallerWorldSavesTheSmallestIsTriedAndKeptIfItPays) {
+    // As a software renderer draws a lobby at 1920x1080 on four cores: 0.85 of the size is dearer than the full size,
+    // 0.6 of it a fifth cheaper.
+    const Scene stretched{.fixed = 0.0059, .fill = 0.0228, .stretch = 0.0083};
+    ASSERT_GT(stretched.Cost(AdaptiveQuality::LEVELS[2]), stretched.Cost(AdaptiveQuality::LEVELS[1]));
+    Play(stretched, 10);
+    EXPECT_EQ(quality.Level(), AdaptiveQuality::COARSEST);
+    EXPECT_EQ(Play(stretched, 120), 0) << "no pumping";
+
+    // Where even the smallest saves too little for its blur, the full size comes back and is held.
+    quality.Reset();
+    const Scene costly{.fixed = 0.006, .fill = 0.014, .stretch = 0.0083};
+    Play(costly, 10);
+    EXPECT_EQ(quality.Level(), 1);
+    // A try is three moves: to the first smaller world, to the smallest, and back.
+    EXPECT_LE(Play(costly, 120), 12);
+
+    // Where the full size keeps the rate, or all but keeps it, the smallest is not tried at all.
+    quality.Reset();
+    const Scene close{.fixed = 0.0059, .fill = 0.0115, .stretch = 0.0083};
+    int coarsest = 0;
+    for (double played = 0; played < 120; played += BUDGET) {
+        quality.Observe(close.Cost(quality.Current()) * (1 + std::uniform_real_distribution(-0.05, 0.05)(random)));
+        coarsest = std::max(coarsest, quality.Level());
+    }
+    EXPECT_EQ(coarsest, 2) << "the first smaller world, and no further";
+    EXPECT_EQ(quality.Level(), 1);
 }
 
 TEST_F(Adapting, AHitchOrAShortBurstOfLongFramesMovesNothing) {
