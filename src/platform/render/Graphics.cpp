@@ -42,13 +42,20 @@ View Frame(const MeshData& model, const Portrait& portrait) {
 
 void Graphics::DrawFrame() {
     if (!_device || _skipsFrames) return;
-    if (std::exchange(_isRehearsalDue, false)) Log::Guard(Rehearse);
+    if (std::exchange(_isRehearsalDue, false)) {
+        Log::Guard(Rehearse);
+        _hasRehearsed = true;
+        // So long a frame says nothing of how long the game's frames take.
+        _frameStart = std::chrono::steady_clock::now();
+    }
     DrawScreen(FrameQuality());
     _isShowingDue = true;
     _isBusyTimed = true;
 }
 
 void Graphics::SetAdaptsQuality(bool adapts) {
+    // A smaller world is drawn in ways that the rehearsal prepares only for a game whose quality adapts.
+    if (adapts && !_adaptsQuality && _hasRehearsed) _isRehearsalDue = true;
     _adaptsQuality = adapts;
     _isBusyTimed = false;
     _quality = AdaptiveQuality(1.0 / Application::TargetFrameRate());

@@ -73,6 +73,7 @@ private:
     static inline DrawStats _stats;
     static inline bool _skipsFrames = false;
     static inline bool _isRehearsalDue = false;
+    static inline bool _hasRehearsed = false;
     static inline bool _isShowingDue = false;
     static inline bool _adaptsQuality = false;
     static inline AdaptiveQuality _quality{0};

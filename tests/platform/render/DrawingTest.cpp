@@ -14,6 +14,7 @@
 #include "platform/render/ParticleRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/QuadList.h"
+#include "platform/render/Rehearsal.h"
 #include "platform/system/Screen.h"
 #include "platform/system/Window.h"
 #include "support/Frames.h"
@@ -468,6 +469,27 @@ TEST_F(Drawing, AFrameIsShownAsTheNextIsDrawnAndNoPictureTakesItsPlace) {
     Graphics::DrawFrame();
     Graphics::ShowDrawnFrame();
     EXPECT_THAT(shown(), Is(GREEN));
+}
+
+TEST_F(Drawing, QualityThatStartsToAdaptAfterTheRehearsalHasTheRehearsalRepeatedForTheWaysItDrawsTheWorld) {
+    Tracked listener;
+    int rounds = 0;
+    Graphics::OnRehearse.Add(&listener, [&](Rehearsal&) { ++rounds; });
+    Graphics::SetAdaptsQuality(false);
+    Graphics::RequestRehearsal();
+    Graphics::DrawFrame();
+    Graphics::DrawFrame();
+    ASSERT_EQ(rounds, 1);
+
+    // A smaller world is stretched by programs that the first rehearsal had no cause to prepare.
+    Graphics::SetAdaptsQuality(true);
+    Graphics::DrawFrame();
+    Graphics::DrawFrame();
+    EXPECT_EQ(rounds, 2);
+    Graphics::SetAdaptsQuality(true);
+    Graphics::DrawFrame();
+    EXPECT_EQ(rounds, 2);
+    Graphics::SetAdaptsQuality(false);
 }
 
 TEST_F(Drawing, ParticlesShowThenEndAndLeaveNothingToDraw) {
