@@ -1,7 +1,10 @@
 #include "bench/BusyHotel.h"
 
+#include <cmath>
+
 #include "platform/core/Time.h"
 #include "platform/render/Graphics.h"
+#include "platform/system/Application.h"
 #include "state/facades/Facade_GameProgress.h"
 #include "state/settings/GlobalGameSettings.h"
 
@@ -47,7 +50,8 @@ void BusyHotel::WarmUpRenderer() {
     for (const Cost start = Cost::Now(); (Cost::Now() - start).wall < WARM_UP_SECONDS;) Graphics::DrawFrame();
 }
 
-void BusyHotel::SettleQuality() {
+void BusyHotel::SettleQuality(double frameSeconds) {
+    Application::SetTargetFrameRate(static_cast<int>(std::lround(1 / frameSeconds)));
     Graphics::SetAdaptsQuality(true);
     for (const Cost start = Cost::Now(); (Cost::Now() - start).wall < LONGEST_SETTLING_SECONDS;) {
         _driver.Step();

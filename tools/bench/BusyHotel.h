@@ -25,9 +25,9 @@ public:
     void PlayUntilDay(int day);
     /// From here on every frame is drawn to the last pixel.
     void WarmUpRenderer();
-    /// From here on the world is drawn as finely as there is time for, as in a window. Returns once the quality has
-    /// held for a while.
-    void SettleQuality();
+    /// From here on the world is drawn as finely as there is time for in frames of `frameSeconds`, as in a window.
+    /// Returns once the quality has held for a while.
+    void SettleQuality(double frameSeconds);
 
     /// Times the game's frames that run within `act`, without the player's thinking between them.
     /// A frame is left out unless `counts` holds after it.

@@ -36,11 +36,13 @@ struct Measurement {
     /// At the start and the end of a benchmark of growth.
     Footprint before;
     Footprint after;
-    /// Of a benchmark whose quality adapts: the level it settled on, what that is, and how often it moved while timed.
+    /// Of a benchmark whose quality adapts: the level it settled on, what that is, and how often it moved while timed,
+    /// holding frames within that many seconds.
     int qualityLevel = -1;
     float worldScale = 1;
     bool isAntiAliased = true;
     int qualityMoves = 0;
+    double frameBudget = 0;
 
     void AddFrame(Cost cost);
     Cost Mean() const { return {total.wall / frames, total.processor / frames}; }

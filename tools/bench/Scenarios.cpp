@@ -77,9 +77,9 @@ Measurement DrawFrames(BusyHotel& hotel) {
 }
 
 /// With the quality adapting, from the level it settled on.
-Measurement PlayFrames(BusyHotel& hotel) {
+Measurement PlayFrames(BusyHotel& hotel, double frameSeconds) {
     hotel.WarmUpRenderer();
-    hotel.SettleQuality();
+    hotel.SettleQuality(frameSeconds);
     int level = Graphics::Adaptation().Level(), moves = 0;
     Tracked listener;
     hotel.Driver().AfterFrame.Add(&listener, [&] {
@@ -92,6 +92,7 @@ Measurement PlayFrames(BusyHotel& hotel) {
     result.worldScale = Graphics::FrameQuality().scale;
     result.isAntiAliased = Graphics::FrameQuality().isAntiAliased;
     result.qualityMoves = moves;
+    result.frameBudget = frameSeconds;
     return result;
 }
 
@@ -168,24 +169,24 @@ Measurement DrawShop() {
     return DrawFrames(hotel);
 }
 
-Measurement PlayLobby(int width, int height) {
+Measurement PlayLobby(int width, int height, double frameSeconds) {
     BusyHotel hotel(USUAL_ROOMS, Game::Mode::Offscreen, PreparedHotel{}.day, width, height);
     FaceFullQueue(hotel.Driver());
-    return PlayFrames(hotel);
+    return PlayFrames(hotel, frameSeconds);
 }
 
-Measurement PlayCorridor(int width, int height) {
+Measurement PlayCorridor(int width, int height, double frameSeconds) {
     BusyHotel hotel(MANY_ROOMS, Game::Mode::Offscreen, PreparedHotel{}.day, width, height);
     WalkTo(hotel.Driver(), CORRIDOR_MOUTH);
     AimAt(hotel.Driver(), World::Find<ElevatorWallPosition>()->GetObject());
-    return PlayFrames(hotel);
+    return PlayFrames(hotel, frameSeconds);
 }
 
-Measurement PlayShop(int width, int height) {
+Measurement PlayShop(int width, int height, double frameSeconds) {
     BusyHotel hotel(USUAL_ROOMS, Game::Mode::Offscreen, PreparedHotel{}.day, width, height);
     FaceFullQueue(hotel.Driver());
     OpenShop(hotel.Driver());
-    return PlayFrames(hotel);
+    return PlayFrames(hotel, frameSeconds);
 }
 
 Measurement BuyRoom() {

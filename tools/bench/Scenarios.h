@@ -18,10 +18,11 @@ Measurement DrawCorridor();
 /// Whole frames with the shop open over the lobby.
 Measurement DrawShop();
 
-/// The same three with the quality adapting, as in a window, once it has settled, in a window of that size.
-Measurement PlayLobby(int width, int height);
-Measurement PlayCorridor(int width, int height);
-Measurement PlayShop(int width, int height);
+/// The same three with the quality adapting, as in a window, once it has settled, in a window of that size. It holds
+/// frames within `frameSeconds`.
+Measurement PlayLobby(int width, int height, double frameSeconds);
+Measurement PlayCorridor(int width, int height, double frameSeconds);
+Measurement PlayShop(int width, int height, double frameSeconds);
 
 /// The drawn frames in which a hotel of 20 rooms buys its next two; the second lengthens the row.
 Measurement BuyRoom();

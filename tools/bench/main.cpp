@@ -13,6 +13,9 @@ using namespace Orvanstead::Bench;
 
 constexpr double MILLISECONDS = 1000;
 constexpr double PERCENT = 100;
+/// The frame that a case which plays is given, in floors: a sixtieth of a second where `Draw/floor` takes about 11 ms,
+/// and as much on a faster or a slower machine, so that its figures in floors mean the same on any machine.
+constexpr double PLAYED_FRAME_FLOORS = 1.5;
 
 /// Which figure of a measurement is a benchmark's time.
 enum class Figure { MeanFrame, WorstFrame, AllFrames };
@@ -24,7 +27,14 @@ struct Row {
     Measurement (*measure)();
     Figure figure = Figure::MeanFrame;
     Scale scale = Scale::None;
+    /// In place of `measure` for a case that plays, with the frame to hold in seconds.
+    Measurement (*play)(double frameSeconds) = nullptr;
 };
+
+/// A case that plays at the yardstick's pace.
+constexpr Row Played(const char* name, Measurement (*play)(double frameSeconds)) {
+    return {name, nullptr, Figure::MeanFrame, Scale::AgainstYardstick, play};
+}
 
 constexpr Row ROWS[] = {
     {"Simulate/2", [] { return Simulate(2); }},
@@ -35,12 +45,12 @@ constexpr Row ROWS[] = {
     {"Draw/lobby", DrawLobby, Figure::MeanFrame, Scale::AgainstYardstick},
     {"Draw/corridor", DrawCorridor, Figure::MeanFrame, Scale::AgainstYardstick},
     {"Draw/shop", DrawShop, Figure::MeanFrame, Scale::AgainstYardstick},
-    {"Play/lobby/1280x720", [] { return PlayLobby(1280, 720); }, Figure::MeanFrame, Scale::AgainstYardstick},
-    {"Play/corridor/1280x720", [] { return PlayCorridor(1280, 720); }, Figure::MeanFrame, Scale::AgainstYardstick},
-    {"Play/shop/1280x720", [] { return PlayShop(1280, 720); }, Figure::MeanFrame, Scale::AgainstYardstick},
-    {"Play/lobby/1920x1080", [] { return PlayLobby(1920, 1080); }, Figure::MeanFrame, Scale::AgainstYardstick},
-    {"Play/corridor/1920x1080", [] { return PlayCorridor(1920, 1080); }, Figure::MeanFrame, Scale::AgainstYardstick},
-    {"Play/shop/1920x1080", [] { return PlayShop(1920, 1080); }, Figure::MeanFrame, Scale::AgainstYardstick},
+    Played("Play/lobby/1280x720", [](double frame) { return PlayLobby(1280, 720, frame); }),
+    Played("Play/corridor/1280x720", [](double frame) { return PlayCorridor(1280, 720, frame); }),
+    Played("Play/shop/1280x720", [](double frame) { return PlayShop(1280, 720, frame); }),
+    Played("Play/lobby/1920x1080", [](double frame) { return PlayLobby(1920, 1080, frame); }),
+    Played("Play/corridor/1920x1080", [](double frame) { return PlayCorridor(1920, 1080, frame); }),
+    Played("Play/shop/1920x1080", [](double frame) { return PlayShop(1920, 1080, frame); }),
     {"BuyRoom", BuyRoom, Figure::WorstFrame},
     {"NewDay", NewDay, Figure::AllFrames},
     {"Memory/days/headless", [] { return RememberDays(Orvanstead::Game::Mode::Headless); }, Figure::AllFrames},
@@ -79,6 +89,7 @@ void Report(benchmark::State& state, const Row& row, const Measurement& result, 
         state.counters["scale"] = result.worldScale;
         state.counters["aa"] = result.isAntiAliased ? 4 : 1;
         state.counters["moves"] = result.qualityMoves;
+        state.counters["frame_ms"] = result.frameBudget * MILLISECONDS;
     }
     if (row.scale != Scale::AgainstYardstick) return;
     state.counters["draws"] = result.draws;
@@ -99,7 +110,12 @@ void Run(benchmark::State& state, const Row& row) {
         // and just after it rather than once at the start.
         const bool isJudged = row.scale == Scale::AgainstYardstick;
         const std::optional<double> before = isJudged ? MeasureYardstick() : std::nullopt;
-        const auto result = MeasureInIsolation(row.measure);
+        // A case that plays is paced by the yardstick before it, the only one known by then.
+        std::optional<Measurement> result;
+        if (!row.play)
+            result = MeasureInIsolation(row.measure);
+        else if (before)
+            result = MeasureInIsolation([&] { return row.play(PLAYED_FRAME_FLOORS * *before); });
         const std::optional<double> after = isJudged && result ? MeasureYardstick() : std::nullopt;
         if (!result || (isJudged && !(before && after))) {
             hasFailed = true;
