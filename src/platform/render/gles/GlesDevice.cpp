@@ -21,8 +21,9 @@ constexpr size_t KEPT_TARGETS = 2;
 /// A software renderer fills no pixel until it is flushed. Fed in portions, it fills one while it sets up the next:
 /// a portion goes as soon as its threads have filled the one before, and waits no longer than it takes to grow large.
 /// Each costs a little, as the threads finish it unevenly, and the thread that sets them up wakes all the others for
-/// it: where that thread is the one that is busiest, as in a lobby of people, small portions cost a tenth of its time.
-constexpr size_t LEAST_TRIANGLES_PER_PORTION = 4000;
+/// it; but threads left idle cost more where filling is quick, as in a world that is not anti-aliased, so a portion
+/// goes once it holds a thousand triangles. Smaller portions than that save nothing more.
+constexpr size_t LEAST_TRIANGLES_PER_PORTION = 1000;
 constexpr size_t MOST_TRIANGLES_PER_PORTION = 20000;
 /// A quad is larger than most triangles of a mesh, and counts for as many as this.
 constexpr size_t TRIANGLES_PER_QUAD = 16;
