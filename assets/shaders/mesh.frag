@@ -3,6 +3,12 @@ in vec3 uvAndHaze;
 
 uniform vec3 horizon;
 
+#if defined(VEILED)
+// What a blind over the picture does to a colour: adds its own, premultiplied, for each part of alpha, and leaves `a`
+// of the colour. Only a program for what lies under a blind has it, as it adds a tenth to a pixel's cost.
+uniform vec4 veil;
+#endif
+
 out vec4 result;
 
 const float THICKEST_HAZE = 0.6;
@@ -70,5 +76,10 @@ void main() {
 #else
     // None of it lies as far as the haze begins.
     result = color;
+#endif
+#if defined(VEILED)
+    // As the picture would have held it under the blind, no brighter than white.
+    result = clamp(result, 0.0, 1.0);
+    result.rgb = result.rgb * veil.a + veil.rgb * result.a;
 #endif
 }

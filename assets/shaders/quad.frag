@@ -8,6 +8,13 @@ in vec4 insideMask;
 uniform sampler2D picture;
 uniform vec3 rim;
 
+#if defined(VEILED)
+// What a blind over the picture does to a colour: adds its own, premultiplied, for each part of alpha, and leaves `a`
+// of the colour. Only a program for what lies under a blind has it, as it adds a tenth to a pixel's cost, and only a
+// picture's pixels pay it: each of the others is a share of `shade`, which shows through the blind already.
+uniform vec4 veil;
+#endif
+
 out vec4 result;
 
 void main() {
@@ -18,7 +25,12 @@ void main() {
 #elif defined(STROKE)
     float across = uvAndEdge.y;
     float blur = 0.5 * fwidth(across);
-    result = mix(shade, vec4(rim, 1.0) * shade.a, smoothstep(uvAndEdge.x - blur, uvAndEdge.x + blur, across));
+#if defined(VEILED)
+    vec3 rimShown = rim * veil.a + veil.rgb;
+#else
+    vec3 rimShown = rim;
+#endif
+    result = mix(shade, vec4(rimShown, 1.0) * shade.a, smoothstep(uvAndEdge.x - blur, uvAndEdge.x + blur, across));
 #elif defined(TEXTURED)
     // The bias keeps a shrunken icon crisp.
     result = shade * texture(picture, uvAndEdge.xy, -0.5);
@@ -27,5 +39,8 @@ void main() {
 #endif
 #if defined(MASKED)
     if (any(lessThan(insideMask, vec4(0.0)))) result = vec4(0.0);
+#endif
+#if defined(VEILED) && defined(TEXTURED)
+    result.rgb = result.rgb * veil.a + veil.rgb * result.a;
 #endif
 }

@@ -12,9 +12,16 @@ out vec4 insideMask;
 out vec4 shade;
 out vec4 uvAndEdge;
 
+#if defined(VEILED) && !defined(TEXTURED)
+uniform vec4 veil; // As the pixels take it. Each colour that they make from `shade` is a share of it.
+#endif
+
 void main() {
     gl_Position = toClip * vec4(position, 1.0);
     shade = vec4(color.rgb * color.a, color.a);
+#if defined(VEILED) && !defined(TEXTURED)
+    shade.rgb = shade.rgb * veil.a + veil.rgb * shade.a;
+#endif
     uvAndEdge = vec4(uv, edgeAndSoftness);
 #if defined(MASKED)
     insideMask = vec4(position.xy - mask.xy, mask.zw - position.xy);

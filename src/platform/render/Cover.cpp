@@ -34,6 +34,12 @@ void Cover::Consider(const QuadList& quads, const Mat4& toPixels) {
                 _place = {_lists, i};
             }
             _isDimmed = _isDimmed || covered.Area() > BLIND_SHARE * _screen.Area();
+            // A pixel is drawn where its centre lies, so a blind may fall short of the edge by less than half of one.
+            const bool isEverywhere = glm::all(glm::lessThanEqual(min, _screen.min + 0.5F)) &&
+                                      glm::all(glm::greaterThanEqual(max, _screen.max - 0.5F));
+            const bool isOneColour = std::ranges::all_of(
+                corners, [&](const QuadVertex& corner) { return corner.color == corners.front().color; });
+            if (isEverywhere && isOneColour && alpha < OPAQUE) _blind = {{_lists, i}, corners.front().color.ToColor()};
         }
     }
     ++_lists;

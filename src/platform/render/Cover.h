@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/Color.h"
 #include "platform/core/Geometry.h"
 
 namespace Platform {
@@ -10,7 +11,8 @@ namespace Platform {
 class QuadList;
 
 /// The largest opaque rectangle on the screen, such as a popup's panel. Neither the world nor the screen's layers
-/// drawn before it need be drawn behind it.
+/// drawn before it need be drawn behind it. It also finds the blind, a see-through colour over every pixel, which need
+/// not be drawn at all where what lies under it is drawn as it shows through it.
 class Cover {
 public:
     explicit Cover(Vec2 screenSize) : _screen{Vec2(0), screenSize} {}
@@ -29,12 +31,20 @@ public:
     /// Whether a blind over the whole screen hides at least half of the world's light.
     bool IsDimmed() const { return _isDimmed; }
 
+    /// The last quad of one see-through colour that hides at least half of what lies under it at every pixel.
+    struct Blind {
+        Place place;
+        Color color;
+    };
+    const std::optional<Blind>& LastBlind() const { return _blind; }
+
 private:
     Rect _screen;
     Rect _largest;
     Place _place;
     size_t _lists = 0;
     bool _isDimmed = false;
+    std::optional<Blind> _blind;
 };
 
 }

@@ -165,26 +165,28 @@ DrawStats DrawQueue::Flush(GraphicsDevice& device, const Lighting& lighting, Omi
     const DrawStats stats = Count();
     const auto worldEnd = static_cast<size_t>(std::ranges::find(_items, Pass::Screen, &Item::pass) - _items.begin());
     Cover cover(_view.size);
-    for (size_t i = worldEnd; i < _items.size(); ++i)
+    for (size_t i = worldEnd; i < _items.size(); ++i) {
+        _items[i].list = i - worldEnd;
         cover.Consider(*_items[i].quads, _matrices[_items[i].firstMatrix]);
-    // The screen's layers under the cover are as hidden as the world: the list that holds it is cut in two there.
-    size_t underEnd = worldEnd;
-    if (const auto place = cover.Where()) {
-        underEnd += place->list;
-        Item& holder = _items[underEnd];
-        if (place->quad > holder.firstQuad) {
-            Item over = holder;
-            holder.endQuad = over.firstQuad = place->quad;
-            _items.insert(_items.begin() + static_cast<std::ptrdiff_t>(++underEnd), over);
-        }
     }
+    // The blind is left out, and all that it lies over is drawn as it shows through it.
+    const std::optional<Cover::Blind>& blind = cover.LastBlind();
+    if (blind) {
+        const size_t blindAt = SplitAt(blind->place);
+        ++_items[blindAt].firstQuad;
+        for (size_t i = 0; i < blindAt; ++i) _items[i].isUnderBlind = true;
+    }
+    // The screen's layers under the cover are as hidden as the world: the list that holds it is cut in two there.
+    const auto place = cover.Where();
+    const size_t underEnd = place ? SplitAt(*place) : worldEnd;
     const std::span<const Item> items(_items);
     const auto world = items.first(worldEnd), under = items.subspan(worldEnd, underEnd - worldEnd),
                over = items.subspan(underEnd);
 
     const bool isSkyEverywhere = hasSky && _skyOpening < 0;
     const Backdrop backdrop = isSkyEverywhere ? Backdrop::Sky : _hasCamera ? Backdrop::Transparent : Backdrop::NoWorld;
-    device.Begin(_view, lighting, backdrop, cover.IsDimmed(), _quality, omit == Omit::Nothing);
+    device.Begin(_view, lighting, backdrop, cover.IsDimmed(), blind ? std::optional(blind->color) : std::nullopt,
+                 _quality, omit == Omit::Nothing);
     const std::vector<Rect> strips = cover.Surroundings();
     for (const Rect& strip : strips) {
         device.Confine(strip);
@@ -235,6 +237,7 @@ void DrawQueue::Draw(std::span<const Item> items, GraphicsDevice& device, const 
 }
 
 void DrawQueue::Draw(const Item& item, GraphicsDevice& device) const {
+    device.SetUnderBlind(item.isUnderBlind);
     const auto matrices = std::span(_matrices).subspan(item.firstMatrix, item.matrixCount);
     if (item.mesh) {
         device.DrawMesh(*item.mesh, *item.part, matrices, item.material, item.masksOutline);
@@ -243,6 +246,19 @@ void DrawQueue::Draw(const Item& item, GraphicsDevice& device) const {
     } else {
         device.DrawSky();
     }
+}
+
+size_t DrawQueue::SplitAt(const Cover::Place& place) {
+    const auto holder = std::ranges::find_if(_items, [&](const Item& item) {
+        return item.pass == Pass::Screen && item.list == place.list && item.firstQuad <= place.quad &&
+               place.quad < item.endQuad;
+    });
+    const auto at = static_cast<size_t>(holder - _items.begin());
+    if (place.quad == holder->firstQuad) return at;
+    Item over = *holder;
+    holder->endQuad = over.firstQuad = place.quad;
+    _items.insert(_items.begin() + static_cast<std::ptrdiff_t>(at + 1), over);
+    return at + 1;
 }
 
 DrawStats DrawQueue::Count() const {

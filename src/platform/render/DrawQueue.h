@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/render/Cover.h"
 #include "platform/render/Frustum.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/QuadList.h"
@@ -69,6 +70,10 @@ private:
         bool masksOutline = false;
         /// Into `_openings`, or -1.
         int opening = -1;
+        /// Of the screen's lists, counted in the order in which they are drawn, the one that the quads come from.
+        size_t list = 0;
+        /// Drawn as it shows through the blind, which is not drawn itself.
+        bool isUnderBlind = false;
     };
 
     /// The pixels through which what lies under an open gate is seen: rectangles that do not overlap.
@@ -83,6 +88,8 @@ private:
     };
 
     void Add(Item item, std::span<const Mat4> matrices);
+    /// The index of the item that starts at that quad of a screen's list, which is cut in two there if need be.
+    size_t SplitAt(const Cover::Place& place);
     void MarkMasks();
     /// Where the openings show on the screen: nowhere when they are out of sight, everywhere when one reaches behind
     /// the eye.

@@ -114,8 +114,9 @@ void Graphics::Gather(DrawQueue& queue) {
 
 void Graphics::Rehearse() {
     ShowDrawnFrame();
-    // A driver prepares each program anew for a world that is not anti-aliased, as it is under a blind, and its
-    // stretching of a world drawn smaller, as it may be when the quality adapts.
+    // A driver prepares each program anew for a world that is not anti-aliased, as it is under a blind, which has
+    // programs of its own, and as it may be without one when the quality adapts, as well as its stretching of a world
+    // drawn smaller.
     QuadList blind;
     blind.Add(Vec3(0), RIGHT * Screen::Size().x, UP * Screen::Size().y, Color::Black().WithAlpha(0.75F));
     struct Round {
@@ -123,7 +124,10 @@ void Graphics::Rehearse() {
         Quality quality;
     };
     std::vector<Round> rounds{{false, FULL_QUALITY}, {true, FULL_QUALITY}};
-    if (_adaptsQuality) rounds.push_back({false, AdaptiveQuality::LEVELS.back()});
+    if (_adaptsQuality) {
+        rounds.push_back({false, AdaptiveQuality::LEVELS[1]});
+        rounds.push_back({false, AdaptiveQuality::LEVELS.back()});
+    }
     Rehearsal rehearsal;
     OnRehearse(rehearsal);
     for (const auto& [isDimmed, quality] : rounds) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
+#include "platform/core/Color.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/View.h"
 
@@ -44,9 +46,13 @@ public:
     virtual ~GraphicsDevice() = default;
 
     /// Under a popup's blind, edges are too faint to be worth smoothing: then nothing is anti-aliased, whatever the
-    /// quality. `isWindow` is set for the window's own picture, the one that `Present` shows, which is the view's size.
+    /// quality. `blind` is a see-through colour over every pixel that is not drawn itself: what lies under it is drawn
+    /// as it shows through it, which spares a pass over the whole picture. `isWindow` is set for the window's own
+    /// picture, the one that `Present` shows, which is the view's size.
     virtual void Begin(const View& view, const Lighting& lighting, Backdrop backdrop, bool isDimmed,
-                       const Quality& quality, bool isWindow) = 0;
+                       const std::optional<Color>& blind, const Quality& quality, bool isWindow) = 0;
+    /// Whether what is drawn from now on lies under the blind; from `Begin` on it does.
+    virtual void SetUnderBlind(bool isUnder) = 0;
     /// Confines what is drawn from now on to those pixels of the window.
     virtual void Confine(const Rect& pixels) = 0;
     virtual void BeginPass(Pass pass) = 0;

@@ -69,6 +69,42 @@ TEST(Cover, TellsWhichListAndQuadHoldIt) {
     EXPECT_EQ(cover.Where()->quad, 1);
 }
 
+TEST(Cover, FindsTheLastBlindOfOneSeeThroughColourOverEveryPixel) {
+    const Color navy = Color::Hex(0x24324A, 0.55F);
+    struct Case {
+        const char* what;
+        Vec3 centre;
+        Vec2 reach;
+        Color color;
+        bool isTextured;
+        bool isBlind;
+    };
+    const Case cases[] = {
+        {"over the whole screen", {100, 50, 0}, {100, 50}, navy, false, true},
+        {"short of an edge by less than half a pixel", {100.2F, 50, 0}, {100, 50}, navy, false, true},
+        {"short by more", {100.6F, 50, 0}, {100, 50}, navy, false, false},
+        {"faint", {100, 50, 0}, {100, 50}, navy.WithAlpha(0.3F), false, false},
+        {"opaque", {100, 50, 0}, {100, 50}, navy.WithAlpha(1), false, false},
+        {"a picture", {100, 50, 0}, {100, 50}, navy, true, false},
+    };
+    for (const Case& blind : cases) {
+        QuadList under, over;
+        under.Add({100, 50, 0}, RIGHT * 100.0F, UP * 50.0F, Color::Black().WithAlpha(0.6F));
+        over.Add({20, 20, 0}, RIGHT * 5.0F, UP * 5.0F, Color::White());
+        if (blind.isTextured) over.SetStyle({.texture = Texture::White()});
+        over.Add(blind.centre, RIGHT * blind.reach.x, UP * blind.reach.y, blind.color);
+        Cover cover(SCREEN);
+        cover.Consider(under, Mat4(1));
+        cover.Consider(over, Mat4(1));
+        ASSERT_TRUE(cover.LastBlind()) << blind.what << ": the one under it at least";
+        const Cover::Place place = cover.LastBlind()->place;
+        EXPECT_EQ(std::pair(place.list, place.quad), blind.isBlind ? std::pair(1UL, 1) : std::pair(0UL, 0))
+            << blind.what;
+        // As a quad's corners hold it, to within a level of 255.
+        if (blind.isBlind) EXPECT_NEAR(cover.LastBlind()->color.a, navy.a, 0.005F);
+    }
+}
+
 /// The pixels that a list's quads cover, each counted as often as it is drawn.
 float AreaOf(const QuadList& quads) {
     float area = 0;

@@ -292,6 +292,65 @@ TEST_F(Drawing, WhatALargePanelHidesOfTheWorldAndOfTheLayersUnderItIsLeftOutAndN
     }
 }
 
+TEST_F(Drawing, WhatABlindCoversShowsAsThoughTheBlindWereDrawnOverIt) {
+    // Glass, a lit card brighter than white, a picture and a stroke under the blind, and a panel over it. A blind that
+    // is a picture of one colour is drawn as it is, which is the picture to match.
+    Show(Card(RED, {20, 20}), {0, 0, 6});
+    Show(Card(GREEN.WithAlpha(0.5F)), {0.5F, 0, 3});
+    Lighting lighting;
+    lighting.key = Color::White();
+    Graphics::SetLighting(lighting);
+    Show(Mesh([](MeshBuilder& b) { b.Panel({}, Vec2(1), Color::White()); }), {-1, 0.5F, 3});
+    Show(Mesh([](MeshBuilder& b) { b.Panel({}, Vec2(1), Color::White()); }), {-1, -0.8F, 3})
+        .SetEulerAngles({0, 180, 0});
+    Bitmap ringed(32, 32, Pixel{230, 120, 30, 170});
+    for (int x = 8; x < 24; ++x) ringed.At(x, 16) = {};
+    const auto picture = Texture::Create(ringed, {.mipmaps = true});
+    const auto white = Texture::Create({1, 1, Pixel::From(Color::White())});
+    const Color navy = Color::Hex(0x24324A, 0.55F);
+    QuadList hud, popup;
+    const auto fill = [&](bool isPicture) {
+        hud.Clear();
+        hud.Add({200, 360, 0}, RIGHT * 100.0F, UP * 60.0F, BLUE.WithAlpha(0.7F));
+        hud.SetStyle({.texture = picture});
+        hud.Add({700, 200, 0}, RIGHT * 90.3F, UP * 70.6F, Color::White());
+        hud.SetStyle({.texture = Texture::White(), .rim = Color::Black()});
+        hud.Add({650, 500, 0}, RIGHT * 60.0F, UP * 10.0F, RED);
+        popup.Clear();
+        popup.SetStyle({.texture = isPicture ? white : nullptr});
+        popup.Add({480, 360, 0}, RIGHT * 480.0F, UP * 360.0F, navy);
+        popup.SetStyle({});
+        popup.Add({480, 360, 0}, RIGHT * 200.0F, UP * 100.0F, Color::White());
+    };
+    Graphics::OnDraw.Add(&camera, [&](DrawQueue& queue) {
+        queue.AddScreen(popup, Mat4(1), 1);
+        queue.AddScreen(hud, Mat4(1), 0);
+    });
+
+    for (const bool hasCamera : {true, false}) {
+        camera.SetEnabled(hasCamera);
+        // Only a blind that is not a picture keeps edges from being smoothed.
+        for (const Quality& quality : {AdaptiveQuality::LEVELS[1], AdaptiveQuality::LEVELS.back()}) {
+            fill(true);
+            const Bitmap drawn = Graphics::Capture(quality);
+            fill(false);
+            const Bitmap shown = Graphics::Capture(quality);
+            int most = 0;
+            for (int y = 0; y < drawn.Height(); ++y) {
+                for (int x = 0; x < drawn.Width(); ++x) {
+                    const Pixel one = drawn.At(x, y), other = shown.At(x, y);
+                    most = std::max({most, std::abs(one.r - other.r), std::abs(one.g - other.g),
+                                     std::abs(one.b - other.b), std::abs(one.a - other.a)});
+                }
+            }
+            // Rounded to whole levels of 255 once more or once less.
+            EXPECT_LE(most, 2) << "with a camera: " << hasCamera << ", at scale " << quality.scale;
+            EXPECT_THAT(shown.At(480, 360), Is(Color::White())) << "the panel over it";
+        }
+    }
+    Graphics::SetLighting({});
+}
+
 TEST_F(Drawing, WhatOpaqueLayersHideAndWhatPicturesLeaveClearOrPlainDoesNotChangeWhatShows) {
     // A see-through shadow and a framed picture with a clear ring round a see-through middle of one colour, partly
     // under opaque cards whose edges fall within pixels. The same drawn with cards that are pictures of white, which

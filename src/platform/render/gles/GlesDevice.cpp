@@ -165,15 +165,20 @@ void SetMaterial(ShaderProgram& program, const Material& material, bool isTextur
 }
 
 GlesDevice::GlesDevice(std::function<void()> swap) : _swap(std::move(swap)) {
-    for (const char* const masking : {"", "#define MASKED\n"}) {
-        for (const char* const defines : QUAD_DEFINES)
-            _quadPrograms.emplace_back("quad", std::string(masking) + defines);
-    }
-    for (const int joints : {1, MAX_JOINTS}) {
-        for (const char* const haze : {"", "#define HAZY\n"}) {
-            for (const char* const defines : FINISH_DEFINES)
-                _meshPrograms.emplace_back("mesh", "#define JOINTS " + std::to_string(joints) + "\n" + haze + defines);
+    for (const std::string veiling : {"", "#define VEILED\n"}) {
+        for (const char* const masking : {"", "#define MASKED\n"}) {
+            for (const char* const defines : QUAD_DEFINES)
+                _quadPrograms.emplace_back("quad", veiling + masking + defines);
         }
+        for (const int joints : {1, MAX_JOINTS}) {
+            for (const char* const haze : {"", "#define HAZY\n"}) {
+                for (const char* const defines : FINISH_DEFINES) {
+                    _meshPrograms.emplace_back(
+                        "mesh", veiling + "#define JOINTS " + std::to_string(joints) + "\n" + haze + defines);
+                }
+            }
+        }
+        _skyPrograms.emplace_back("sky", veiling);
     }
     for (const bool repeat : {false, true}) {
         for (int level = -1; level < MOST_LEVELS; ++level) {
@@ -199,8 +204,10 @@ GlesDevice::GlesDevice(std::function<void()> swap) : _swap(std::move(swap)) {
 }
 
 void GlesDevice::Begin(const View& view, const Lighting& lighting, Backdrop backdrop, bool isDimmed,
-                       const Quality& quality, bool isWindow) {
+                       const std::optional<Color>& blind, const Quality& quality, bool isWindow) {
     _view = view;
+    _blind = blind;
+    _isUnderBlind = blind.has_value();
     _toClip = view.WorldToClip();
     _needsResolve = false;
     _isOnScreen = false;
@@ -215,9 +222,14 @@ void GlesDevice::Begin(const View& view, const Lighting& lighting, Backdrop back
     // the window is drawn there at once, which saves copying every pixel of it once more.
     _isInWindow = isWindow && _canDrawInWindow && !isAntiAliased;
 
+    // The blind shows over what is cleared, too: black, or nothing at all.
+    const auto clear = [&](float alpha) {
+        const Color shown = _blind ? _blind->Shaded(_blind->a) : Color::Clear();
+        glClearColor(shown.r, shown.g, shown.b, _blind ? alpha + (1 - alpha) * _blind->a : alpha);
+    };
     if (backdrop == Backdrop::NoWorld) {
         _isInWindow ? RenderTarget::BindWindow() : _targets.front().BindFlat();
-        glClearColor(0, 0, 0, 1);
+        clear(1);
         glClear(GL_COLOR_BUFFER_BIT);
         return;
     }
@@ -232,7 +244,7 @@ void GlesDevice::Begin(const View& view, const Lighting& lighting, Backdrop back
     } else {
         _isInWindow ? RenderTarget::BindWindow() : _targets.front().BindFlat();
     }
-    glClearColor(0, 0, 0, 0);
+    clear(0);
     // Clearing anti-aliased colours costs as much as drawing them, so under a sky that fills the rest they stay.
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT |
             (backdrop == Backdrop::Transparent ? GL_COLOR_BUFFER_BIT : 0));
@@ -288,11 +300,13 @@ void GlesDevice::DrawMesh(const MeshData& mesh, const MeshPart& part, std::span<
     const bool isTextured = finish == Textured;
     // Only a mesh that reaches as far as the haze begins pays for working it out at each pixel.
     const bool isHazy = _hazeStart && FarthestAhead(mesh.bounds, pose, _toClip) > *_hazeStart;
-    ShaderProgram& program = _meshPrograms[(2 * (pose.size() > 1) + isHazy) * FINISH_COUNT + finish];
+    ShaderProgram& program =
+        Veiled(_meshPrograms, (2 * static_cast<size_t>(pose.size() > 1) + isHazy) * FINISH_COUNT + finish);
     program.Use();
     program.Set("pose", pose);
     program.Set("lastJoint", static_cast<int>(pose.size()) - 1);
     SetMaterial(program, material ? *material : PLAIN, isTextured);
+    SetVeil(program);
     if (part.pattern) SetPattern(program, *part.pattern);
     if (isTextured) Bind(*material->texture.Texture());
 
@@ -332,8 +346,9 @@ void GlesDevice::DrawQuads(const QuadList& quads, const Mat4& transform, int fir
             style.clip && _isOnScreen ? PixelsWithin(*style.clip, transform) : std::nullopt;
         const bool isMasked = style.clip && !within;
         const size_t kind = style.rim ? 3 : isPlain ? 0 : style.distanceField ? 2 : 1;
-        ShaderProgram& program = _quadPrograms[(isMasked ? QUAD_DEFINES.size() : 0) + kind];
+        ShaderProgram& program = Veiled(_quadPrograms, (isMasked ? QUAD_DEFINES.size() : 0) + kind);
         program.Use();
+        SetVeil(program);
         if (style.rim) program.Set("rim", *style.rim);
         program.Set("toClip", toClip);
         if (isMasked) program.Set("mask", Vec4(style.clip->min, style.clip->max));
@@ -353,7 +368,9 @@ void GlesDevice::DrawQuads(const QuadList& quads, const Mat4& transform, int fir
 
 void GlesDevice::DrawSky() {
     glDisable(GL_CULL_FACE);
-    _skyProgram.Use();
+    ShaderProgram& program = Veiled(_skyPrograms, 0);
+    program.Use();
+    SetVeil(program);
     glBindVertexArray(_noVertices);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
@@ -376,6 +393,16 @@ void GlesDevice::Bind(const Texture& texture, std::optional<int> level) {
     } else {
         glBindSampler(0, level ? _levelSamplers[static_cast<size_t>(*level)][repeat] : _screenSamplers[repeat]);
     }
+}
+
+ShaderProgram& GlesDevice::Veiled(std::deque<ShaderProgram>& programs, size_t index) const {
+    return programs[(_isUnderBlind ? programs.size() / 2 : 0) + index];
+}
+
+void GlesDevice::SetVeil(ShaderProgram& program) const {
+    if (!_isUnderBlind) return;
+    const Color added = _blind->Shaded(_blind->a);
+    program.Set("veil", Vec4(added.r, added.g, added.b, 1 - _blind->a));
 }
 
 void GlesDevice::ChooseTarget(int width, int height) {
@@ -402,10 +429,12 @@ void GlesDevice::SetUpPrograms(const View& view, const Lighting& lighting) {
         program.Set("hazeRamp", Vec2(lighting.hazeStart, lighting.hazePerMetre));
     }
     _hazeStart = lighting.hazePerMetre > 0 ? std::optional(lighting.hazeStart) : std::nullopt;
-    _skyProgram.Use();
-    _skyProgram.Set("screenToDirection", Compose(Vec3(0), view.rotation, Vec3(view.spread, 1)));
-    _skyProgram.Set("zenith", lighting.zenith);
-    _skyProgram.Set("horizon", lighting.horizon);
+    for (ShaderProgram& program : _skyPrograms) {
+        program.Use();
+        program.Set("screenToDirection", Compose(Vec3(0), view.rotation, Vec3(view.spread, 1)));
+        program.Set("zenith", lighting.zenith);
+        program.Set("horizon", lighting.horizon);
+    }
 }
 
 }

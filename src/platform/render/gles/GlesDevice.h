@@ -22,8 +22,9 @@ public:
     /// Levels of mipmaps that the screen's quads may be told to draw from: enough for the largest picture taken.
     static constexpr int MOST_LEVELS = 14;
 
-    void Begin(const View& view, const Lighting& lighting, Backdrop backdrop, bool isDimmed, const Quality& quality,
-               bool isWindow) override;
+    void Begin(const View& view, const Lighting& lighting, Backdrop backdrop, bool isDimmed,
+               const std::optional<Color>& blind, const Quality& quality, bool isWindow) override;
+    void SetUnderBlind(bool isUnder) override { _isUnderBlind = isUnder && _blind; }
     void Confine(const Rect& pixels) override;
     void BeginPass(Pass pass) override;
     void DrawMesh(const MeshData& mesh, const MeshPart& part, std::span<const Mat4> pose, const Material* material,
@@ -40,18 +41,24 @@ private:
     void Bind(const Texture& texture, std::optional<int> level = std::nullopt);
     void ChooseTarget(int width, int height);
     void SetUpPrograms(const View& view, const Lighting& lighting);
+    /// The program of the list at that index: in its second half, which draws what lies under the blind, or else in
+    /// its first.
+    ShaderProgram& Veiled(std::deque<ShaderProgram>& programs, size_t index) const;
+    /// Gives such a program, in use, what the blind does to a colour that shows through it.
+    void SetVeil(ShaderProgram& program) const;
     /// Counts what was just drawn towards the next portion for a software renderer, and sends it when it is due.
     void Feed(size_t triangles);
     /// Hands what was drawn since the last portion to a software renderer's threads.
     void SendPortion();
 
     std::function<void()> _swap;
-    /// One for each finish, without haze and then with it: first for rigid meshes, then for jointed ones.
+    /// One for each finish, without haze and then with it: first for rigid meshes, then for jointed ones. Then all of
+    /// them again for what lies under a blind, and so for the others.
     std::deque<ShaderProgram> _meshPrograms;
     /// Plain, textured, distance field and stroke; then the same again for quads masked by a rectangle that is not one
     /// on the screen.
     std::deque<ShaderProgram> _quadPrograms;
-    ShaderProgram _skyProgram{"sky"};
+    std::deque<ShaderProgram> _skyPrograms;
     /// For pictures with mipmaps on the screen, which are shown at about the size of one of their levels: clamped,
     /// then repeating.
     std::array<GlSampler, 2> _screenSamplers;
@@ -82,6 +89,8 @@ private:
     bool _isInWindow = false;
     bool _needsResolve = false;
     bool _isOnScreen = false;
+    std::optional<Color> _blind;
+    bool _isUnderBlind = false;
 };
 
 }
