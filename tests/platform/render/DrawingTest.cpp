@@ -15,6 +15,8 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/QuadList.h"
 #include "platform/render/Rehearsal.h"
+#include "platform/render/gles/LayerCache.h"
+#include "platform/render/gles/RenderTarget.h"
 #include "platform/system/Screen.h"
 #include "platform/system/Window.h"
 #include "support/Frames.h"
@@ -349,6 +351,83 @@ TEST_F(Drawing, WhatABlindCoversShowsAsThoughTheBlindWereDrawnOverIt) {
         }
     }
     Graphics::SetLighting({});
+}
+
+TEST_F(Drawing, AScreenLayerIsPicturedOnceItIsDrawnAlikeInTwoFramesWhereItsQuadsWouldCostMore) {
+    const glm::ivec2 screen(960, 720);
+    QuadList panel, dot;
+    for (int card = 0; card < 4; ++card) {
+        panel.Add({200, 200, 0}, RIGHT * 150.0F, UP * 100.0F, Color::White());
+        panel.Add({200, 200, 0}, RIGHT * 120.0F, UP * 80.0F, BLUE.WithAlpha(0.5F));
+    }
+    dot.Add({600, 600, 0}, RIGHT * 5.0F, UP * 5.0F, RED);
+    LayerCache cache;
+    const auto find = [&](const QuadList& quads, int first = 0) {
+        return cache.Find(quads, Mat4(1), first, static_cast<int>(quads.Vertices().size() / 4), screen);
+    };
+
+    EXPECT_FALSE(find(panel)) << "first drawn";
+    EXPECT_FALSE(find(dot));
+    cache.NextFrame();
+    LayerCache::Layer* const pictured = find(panel);
+    ASSERT_TRUE(pictured) << "drawn alike";
+    EXPECT_FALSE(find(dot)) << "not worth a picture";
+    EXPECT_FALSE(find(panel, 1)) << "some of its quads are another layer";
+    EXPECT_EQ(pictured->origin, glm::ivec2(48, 96));
+    EXPECT_EQ(pictured->size, glm::ivec2(304, 208)) << "the cells that it reaches, sixteen pixels a side";
+    cache.BeginPicture(*pictured);
+    RenderTarget::BindWindow();
+    cache.NextFrame();
+    EXPECT_EQ(find(panel), pictured);
+
+    panel.Add({200, 200, 0}, RIGHT * 10.0F, UP * 10.0F, RED);
+    EXPECT_FALSE(find(panel)) << "changed";
+    cache.NextFrame();
+    cache.NextFrame();
+    panel.Clear();
+    for (int card = 0; card < 4; ++card) {
+        panel.Add({200, 200, 0}, RIGHT * 150.0F, UP * 100.0F, Color::White());
+        panel.Add({200, 200, 0}, RIGHT * 120.0F, UP * 80.0F, BLUE.WithAlpha(0.5F));
+    }
+    EXPECT_FALSE(find(panel)) << "a layer not drawn in the last frame is let go";
+}
+
+TEST_F(Drawing, AScreenLayerDrawnFromItsPictureShowsAsItsQuadsAndAChangeShowsAtOnce) {
+    Show(Card(RED, {20, 20}), {0, 0, 5});
+    Bitmap ringed(32, 32, Pixel{230, 120, 30, 170});
+    for (int x = 8; x < 24; ++x) ringed.At(x, 16) = {};
+    const auto picture = Texture::Create(ringed, {.mipmaps = true});
+    QuadList hud;
+    const auto fill = [&](Color badge) {
+        hud.Clear();
+        hud.Add({200, 300, 0}, RIGHT * 150.3F, UP * 100.6F, Color::White().WithAlpha(0.8F));
+        hud.Add({200, 300, 0}, RIGHT * 120.0F, UP * 80.0F, BLUE.WithAlpha(0.5F));
+        hud.SetStyle({.texture = picture});
+        hud.Add({210.5F, 310.25F, 0}, RIGHT * 90.3F, UP * 70.6F, Color::White());
+        hud.SetStyle({.clip = Rect{{0, 0}, {230.5F, 720}}});
+        hud.Add({250, 300, 0}, RIGHT * 40.0F, UP * 40.0F, badge);
+        hud.SetStyle({.texture = Texture::White(), .rim = Color::Black()});
+        hud.Add({700, 500, 0}, RIGHT * 60.0F, UP * 10.0F, RED);
+    };
+    Graphics::OnDraw.Add(&camera, [&](DrawQueue& queue) { queue.AddScreen(hud, Mat4(1), 0); });
+
+    fill(GREEN);
+    const Bitmap drawn = Graphics::Capture();
+    for (int frame = 0; frame < 3; ++frame) {
+        const Bitmap shown = Graphics::Capture();
+        int most = 0;
+        for (int y = 0; y < drawn.Height(); ++y) {
+            for (int x = 0; x < drawn.Width(); ++x) {
+                const Pixel one = drawn.At(x, y), other = shown.At(x, y);
+                most =
+                    std::max({most, std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+            }
+        }
+        // Layers that are blended into a picture first are rounded to whole levels of 255 once more.
+        EXPECT_LE(most, 2) << "frame " << frame;
+    }
+    fill(Color::White());
+    EXPECT_THAT(Graphics::Capture().At(225, 300), Is(Color::White())) << "the badge, changed";
 }
 
 TEST_F(Drawing, WhatOpaqueLayersHideAndWhatPicturesLeaveClearOrPlainDoesNotChangeWhatShows) {

@@ -27,6 +27,7 @@ constexpr size_t LEAST_TRIANGLES_PER_PORTION = 1000;
 constexpr size_t MOST_TRIANGLES_PER_PORTION = 20000;
 /// A quad is larger than most triangles of a mesh, and counts for as many as this.
 constexpr size_t TRIANGLES_PER_QUAD = 16;
+constexpr int INDICES_PER_QUAD = 6;
 /// How the quad programs that sample a picture shift the level of its mipmaps: textured, then distance field.
 constexpr float TEXTURED_LEVEL_BIAS = -0.5F;
 constexpr float DISTANCE_FIELD_LEVEL_BIAS = 0;
@@ -35,6 +36,7 @@ constexpr float DISTANCE_FIELD_LEVEL_BIAS = 0;
 /// one more that masks it.
 constexpr std::array<const char*, 4> QUAD_DEFINES{"", "#define TEXTURED\n", "#define DISTANCE_FIELD\n",
                                                   "#define STROKE\n"};
+constexpr size_t TEXTURED_QUADS = 1;
 
 /// How a mesh's pixels are coloured. Each has a program of its own.
 enum Finish { Plain, Textured, Tiled, Dotted, Checked, Latticed, FINISH_COUNT };
@@ -137,10 +139,10 @@ glm::ivec4 Overlap(const glm::ivec4& one, const glm::ivec4& other) {
     return {most.x, most.y, std::max(least.z, most.x), std::max(least.w, most.y)};
 }
 
-/// Limits drawing to those pixels, or lets it go anywhere.
-void Scissor(const std::optional<glm::ivec4>& pixels) {
+/// Limits drawing to those pixels, or lets it go anywhere. `origin` is where the picture drawn into starts among them.
+void Scissor(const std::optional<glm::ivec4>& pixels, glm::ivec2 origin = glm::ivec2(0)) {
     Switch(GL_SCISSOR_TEST, pixels.has_value());
-    if (pixels) glScissor(pixels->x, pixels->y, pixels->z - pixels->x, pixels->w - pixels->y);
+    if (pixels) glScissor(pixels->x - origin.x, pixels->y - origin.y, pixels->z - pixels->x, pixels->w - pixels->y);
 }
 
 void SetPattern(ShaderProgram& program, const Pattern& pattern) {
@@ -193,6 +195,9 @@ GlesDevice::GlesDevice(std::function<void()> swap) : _swap(std::move(swap)) {
             glSamplerParameterf(sampler, GL_TEXTURE_MAX_LOD, static_cast<float>(level));
         }
     }
+    // A layer's picture holds the screen's own pixels, and is read texel for pixel.
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glSamplerParameteri(_exactSampler, filter, GL_NEAREST);
     KeepFreedMemory();
     _isSoftware = std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
     _canDrawInWindow = WindowBits(GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE) >= 16 &&
@@ -205,6 +210,7 @@ GlesDevice::GlesDevice(std::function<void()> swap) : _swap(std::move(swap)) {
 
 void GlesDevice::Begin(const View& view, const Lighting& lighting, Backdrop backdrop, bool isDimmed,
                        const std::optional<Color>& blind, const Quality& quality, bool isWindow) {
+    if (isWindow) _layers.NextFrame();
     _view = view;
     _blind = blind;
     _isUnderBlind = blind.has_value();
@@ -333,7 +339,35 @@ void GlesDevice::SendPortion() {
 }
 
 void GlesDevice::DrawQuads(const QuadList& quads, const Mat4& transform, int first, int end) {
-    constexpr int INDICES_PER_QUAD = 6;
+    // A layer of the screen that is drawn alike frame after frame is drawn from a picture of it, which is drawn where
+    // it is first found alike: only a software renderer gains by it, and only a layer drawn whole, as it is seen.
+    const bool mayPicture = _isSoftware && _isOnScreen && !_confinement && !_isUnderBlind && IsAffine(transform);
+    LayerCache::Layer* const layer = mayPicture ? _layers.Find(quads, transform, first, end, _view.size) : nullptr;
+    if (!layer) return DrawEachQuad(quads, transform, first, end);
+
+    if (!layer->isPictured) {
+        GLint drawnInto = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnInto);
+        _layers.BeginPicture(*layer);
+        _pictureOrigin = layer->origin;
+        DrawEachQuad(quads, transform, first, end);
+        _pictureOrigin = glm::ivec2(0);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawnInto));
+        glViewport(0, 0, static_cast<int>(_view.size.x), static_cast<int>(_view.size.y));
+    }
+    ShaderProgram& program = Veiled(_quadPrograms, TEXTURED_QUADS);
+    program.Use();
+    program.Set("toClip", _toClip);
+    Scissor(std::nullopt);
+    glBindTexture(GL_TEXTURE_2D, layer->picture);
+    glBindSampler(0, _exactSampler);
+    const std::span<const QuadVertex> shown = layer->shown.Vertices();
+    _store.Stream(shown);
+    DrawIndices(0, static_cast<int>(shown.size() / 4 * INDICES_PER_QUAD));
+    Feed(shown.size() / 4 * TRIANGLES_PER_QUAD);
+}
+
+void GlesDevice::DrawEachQuad(const QuadList& quads, const Mat4& transform, int first, int end) {
     const Mat4 toClip = _toClip * transform;
     glDisable(GL_CULL_FACE);
     _store.Stream(quads.Vertices().subspan(4UL * first, 4UL * (end - first)));
@@ -345,7 +379,7 @@ void GlesDevice::DrawQuads(const QuadList& quads, const Mat4& transform, int fir
         const std::optional<glm::ivec4> within =
             style.clip && _isOnScreen ? PixelsWithin(*style.clip, transform) : std::nullopt;
         const bool isMasked = style.clip && !within;
-        const size_t kind = style.rim ? 3 : isPlain ? 0 : style.distanceField ? 2 : 1;
+        const size_t kind = style.rim ? 3 : isPlain ? 0 : style.distanceField ? 2 : TEXTURED_QUADS;
         ShaderProgram& program = Veiled(_quadPrograms, (isMasked ? QUAD_DEFINES.size() : 0) + kind);
         program.Use();
         SetVeil(program);
@@ -353,7 +387,10 @@ void GlesDevice::DrawQuads(const QuadList& quads, const Mat4& transform, int fir
         program.Set("toClip", toClip);
         if (isMasked) program.Set("mask", Vec4(style.clip->min, style.clip->max));
         if (_isOnScreen)
-            Scissor(within && _confinement ? Overlap(*within, *_confinement) : within ? within : _confinement);
+            Scissor(within && _confinement ? Overlap(*within, *_confinement)
+                    : within               ? within
+                                           : _confinement,
+                    _pictureOrigin);
         if (!isPlain) {
             const float bias = style.distanceField ? DISTANCE_FIELD_LEVEL_BIAS : TEXTURED_LEVEL_BIAS;
             const bool needsLevel = _isSoftware && _isOnScreen && style.texture->Sampling().mipmaps;

@@ -8,6 +8,7 @@
 
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/gles/GpuStore.h"
+#include "platform/render/gles/LayerCache.h"
 #include "platform/render/gles/RenderTarget.h"
 #include "platform/render/gles/ShaderProgram.h"
 
@@ -41,6 +42,7 @@ private:
     void Bind(const Texture& texture, std::optional<int> level = std::nullopt);
     void ChooseTarget(int width, int height);
     void SetUpPrograms(const View& view, const Lighting& lighting);
+    void DrawEachQuad(const QuadList& quads, const Mat4& transform, int first, int end);
     /// The program of the list at that index: in its second half, which draws what lies under the blind, or else in
     /// its first.
     ShaderProgram& Veiled(std::deque<ShaderProgram>& programs, size_t index) const;
@@ -65,6 +67,8 @@ private:
     /// The same for quads that are known to be drawn from one level, which a software renderer need then not work out
     /// at each pixel: one pair for each level.
     std::array<std::array<GlSampler, 2>, MOST_LEVELS> _levelSamplers;
+    GlSampler _exactSampler;
+    LayerCache _layers;
     GlVertexArray _noVertices;
     GpuStore _store;
     /// The one in use comes first.
@@ -80,6 +84,8 @@ private:
     /// The whole pixels that drawing is confined to, from the first corner to the end of the other, unless it is the
     /// whole picture.
     std::optional<glm::ivec4> _confinement;
+    /// Where the picture of a layer that is being drawn into it starts among the screen's pixels.
+    glm::ivec2 _pictureOrigin{0};
     size_t _unsentTriangles = 0;
     GlFence _portionEnd;
     bool _isSoftware = false;
