@@ -7,6 +7,10 @@ in vec4 insideMask;
 
 uniform sampler2D picture;
 uniform vec3 rim;
+#if defined(PICTURED)
+// Where a layer's picture starts among the screen's pixels, which it holds as they are.
+uniform vec2 origin;
+#endif
 
 #if defined(VEILED)
 // What a blind over the picture does to a colour: adds its own, premultiplied, for each part of alpha, and leaves `a`
@@ -31,6 +35,8 @@ void main() {
     vec3 rimShown = rim;
 #endif
     result = mix(shade, vec4(rimShown, 1.0) * shade.a, smoothstep(uvAndEdge.x - blur, uvAndEdge.x + blur, across));
+#elif defined(PICTURED)
+    result = texelFetch(picture, ivec2(gl_FragCoord.xy - origin), 0);
 #elif defined(TEXTURED)
     // The bias keeps a shrunken icon crisp.
     result = shade * texture(picture, uvAndEdge.xy, -0.5);

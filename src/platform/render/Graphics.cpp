@@ -131,10 +131,15 @@ void Graphics::Rehearse() {
     Rehearsal rehearsal;
     OnRehearse(rehearsal);
     for (const auto& [isDimmed, quality] : rounds) {
-        DrawQueue queue(Screen::Size(), View{.size = Screen::Size()}, quality);
-        rehearsal.Submit(queue);
-        if (isDimmed) queue.AddScreen(blind, Mat4(1), 0);
-        queue.Flush(*_device, _lighting, DrawQueue::Omit::Nothing);
+        // A layer of quads in a world that is not anti-aliased is drawn from a picture of it, by programs of their
+        // own, once it is drawn alike in two frames in a row.
+        const int frames = isDimmed || quality.isAntiAliased ? 1 : 3;
+        for (int frame = 0; frame < frames; ++frame) {
+            DrawQueue queue(Screen::Size(), View{.size = Screen::Size()}, quality);
+            rehearsal.Submit(queue);
+            if (isDimmed) queue.AddScreen(blind, Mat4(1), 0);
+            queue.Flush(*_device, _lighting, DrawQueue::Omit::Nothing);
+        }
     }
 }
 

@@ -22,6 +22,8 @@ const Mat4 VANISHING_MASK = Compose(2.0F * FORWARD, NO_ROTATION, Vec3(0));
 /// Both again beyond where the haze begins, though within sight, since what lies in the haze has programs of its own.
 const Mat4 VANISHING_AFAR = Compose(90.0F * FORWARD, NO_ROTATION, Vec3(0));
 const Mat4 VANISHING_AFAR_MASK = Compose(91.0F * FORWARD, NO_ROTATION, Vec3(0));
+/// Small and just ahead, for quads in the world: all of them lie over one another, a layer that is worth a picture.
+const Mat4 AHEAD = Compose(2.0F * FORWARD, NO_ROTATION, Vec3(0.05F));
 
 void LoadIcons() {
     for (const std::string& file : Files::FilesIn(Assets::Path("icons"))) {
@@ -98,7 +100,7 @@ void Rehearsal::Submit(DrawQueue& queue) {
     Add({.texture = Sprite::SoftDot().Texture()});
     Add({.texture = Sprite::Glint().Texture()});
     Add({});
-    queue.AddWorld(_quads, VANISHING, 0);
+    queue.AddWorld(_quads, AHEAD, 0);
     queue.AddScreen(_quads, VANISHING, 0);
 
     static const QuadList STROKE = [] {

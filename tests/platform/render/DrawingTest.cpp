@@ -42,6 +42,18 @@ Object& Show(Mesh mesh, Vec3 position) {
     return object;
 }
 
+/// The most that any channel of one picture differs from the other's, in levels of 255.
+int MostUnlike(const Bitmap& one, const Bitmap& other) {
+    int most = 0;
+    for (int y = 0; y < one.Height(); ++y) {
+        for (int x = 0; x < one.Width(); ++x) {
+            const Pixel a = one.At(x, y), b = other.At(x, y);
+            most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+        }
+    }
+    return most;
+}
+
 class Drawing : public testing::Test {
 protected:
     Pixel SeenAt(Vec3 world, int pixelsRight = 0) {
@@ -337,16 +349,8 @@ TEST_F(Drawing, WhatABlindCoversShowsAsThoughTheBlindWereDrawnOverIt) {
             const Bitmap drawn = Graphics::Capture(quality);
             fill(false);
             const Bitmap shown = Graphics::Capture(quality);
-            int most = 0;
-            for (int y = 0; y < drawn.Height(); ++y) {
-                for (int x = 0; x < drawn.Width(); ++x) {
-                    const Pixel one = drawn.At(x, y), other = shown.At(x, y);
-                    most = std::max({most, std::abs(one.r - other.r), std::abs(one.g - other.g),
-                                     std::abs(one.b - other.b), std::abs(one.a - other.a)});
-                }
-            }
             // Rounded to whole levels of 255 once more or once less.
-            EXPECT_LE(most, 2) << "with a camera: " << hasCamera << ", at scale " << quality.scale;
+            EXPECT_LE(MostUnlike(drawn, shown), 2) << "with a camera: " << hasCamera << ", at scale " << quality.scale;
             EXPECT_THAT(shown.At(480, 360), Is(Color::White())) << "the panel over it";
         }
     }
@@ -376,6 +380,7 @@ TEST_F(Drawing, AScreenLayerIsPicturedOnceItIsDrawnAlikeInTwoFramesWhereItsQuads
     EXPECT_EQ(pictured->origin, glm::ivec2(48, 96));
     EXPECT_EQ(pictured->size, glm::ivec2(304, 208)) << "the cells that it reaches, sixteen pixels a side";
     cache.BeginPicture(*pictured);
+    const GLuint picture = pictured->picture;
     RenderTarget::BindWindow();
     cache.NextFrame();
     EXPECT_EQ(find(panel), pictured);
@@ -390,6 +395,12 @@ TEST_F(Drawing, AScreenLayerIsPicturedOnceItIsDrawnAlikeInTwoFramesWhereItsQuads
         panel.Add({200, 200, 0}, RIGHT * 120.0F, UP * 80.0F, BLUE.WithAlpha(0.5F));
     }
     EXPECT_FALSE(find(panel)) << "a layer not drawn in the last frame is let go";
+    cache.NextFrame();
+    LayerCache::Layer* const again = find(panel);
+    ASSERT_TRUE(again);
+    cache.BeginPicture(*again);
+    RenderTarget::BindWindow();
+    EXPECT_EQ(again->picture, picture) << "its picture, kept for another of its size";
 }
 
 TEST_F(Drawing, AScreenLayerDrawnFromItsPictureShowsAsItsQuadsAndAChangeShowsAtOnce) {
@@ -413,21 +424,33 @@ TEST_F(Drawing, AScreenLayerDrawnFromItsPictureShowsAsItsQuadsAndAChangeShowsAtO
 
     fill(GREEN);
     const Bitmap drawn = Graphics::Capture();
-    for (int frame = 0; frame < 3; ++frame) {
-        const Bitmap shown = Graphics::Capture();
-        int most = 0;
-        for (int y = 0; y < drawn.Height(); ++y) {
-            for (int x = 0; x < drawn.Width(); ++x) {
-                const Pixel one = drawn.At(x, y), other = shown.At(x, y);
-                most =
-                    std::max({most, std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
-            }
-        }
-        // Layers that are blended into a picture first are rounded to whole levels of 255 once more.
-        EXPECT_LE(most, 2) << "frame " << frame;
-    }
+    // Layers that are blended into a picture first are rounded to whole levels of 255 once more.
+    for (int frame = 0; frame < 3; ++frame) EXPECT_LE(MostUnlike(drawn, Graphics::Capture()), 2) << "frame " << frame;
     fill(Color::White());
     EXPECT_THAT(Graphics::Capture().At(225, 300), Is(Color::White())) << "the badge, changed";
+}
+
+TEST_F(Drawing, ALayerOfTheWorldDrawnFromItsPictureShowsAsItsQuadsBehindWhatStandsBeforeIt) {
+    Show(Card(RED, {20, 20}), {0, 0, 8});
+    Show(Card(GREEN, {0.4F, 0.4F}), {0.3F, 0.1F, 3});
+    QuadList monitor;
+    for (int card = 0; card < 3; ++card) {
+        monitor.Add(Vec3(0), RIGHT * 100.0F, UP * 60.0F, Color::White());
+        monitor.Add({10, 5, 0}, RIGHT * 60.0F, UP * 30.0F, BLUE.WithAlpha(0.6F));
+    }
+    monitor.SetStyle({.texture = Texture::White()});
+    monitor.Add({-40, -20, 0}, RIGHT * 30.0F, UP * 20.0F, RED.WithAlpha(0.7F));
+    // Turned a little, a metre wide, with the eye looking at it from one side.
+    const Mat4 toWorld = Compose({0, 0, 5}, Euler(0, 25, 0), Vec3(0.01F));
+    Graphics::OnDraw.Add(&camera, [&](DrawQueue& queue) { queue.AddWorld(monitor, toWorld, 0); });
+
+    // Only a world that is not anti-aliased has its layers pictured.
+    for (const Quality& quality : {AdaptiveQuality::LEVELS[1], AdaptiveQuality::LEVELS.back()}) {
+        const Bitmap drawn = Graphics::Capture(quality);
+        for (int frame = 0; frame < 3; ++frame)
+            EXPECT_LE(MostUnlike(drawn, Graphics::Capture(quality)), 2) << "frame " << frame << ", " << quality.scale;
+    }
+    EXPECT_THAT(SeenAt({0.3F, 0.1F, 3}), Is(GREEN)) << "what stands before it";
 }
 
 TEST_F(Drawing, WhatOpaqueLayersHideAndWhatPicturesLeaveClearOrPlainDoesNotChangeWhatShows) {

@@ -34,9 +34,11 @@ constexpr float DISTANCE_FIELD_LEVEL_BIAS = 0;
 
 /// How a quad's pixels are coloured: plain, textured, distance field and stroke. Each has a program of its own, and
 /// one more that masks it.
-constexpr std::array<const char*, 4> QUAD_DEFINES{"", "#define TEXTURED\n", "#define DISTANCE_FIELD\n",
-                                                  "#define STROKE\n"};
+/// The last draws a layer of the world from its picture.
+constexpr std::array<const char*, 5> QUAD_DEFINES{"", "#define TEXTURED\n", "#define DISTANCE_FIELD\n",
+                                                  "#define STROKE\n", "#define PICTURED\n"};
 constexpr size_t TEXTURED_QUADS = 1;
+constexpr size_t PICTURED_QUADS = 4;
 
 /// How a mesh's pixels are coloured. Each has a program of its own.
 enum Finish { Plain, Textured, Tiled, Dotted, Checked, Latticed, FINISH_COUNT };
@@ -270,6 +272,7 @@ void GlesDevice::Confine(const Rect& pixels) {
 }
 
 void GlesDevice::BeginPass(Pass pass) {
+    _pass = pass;
     const bool isOutline = pass == Pass::Outline;
     Switch(GL_DEPTH_TEST, pass != Pass::Screen);
     // Strokes write depth too, which decides where they meet.
@@ -341,19 +344,41 @@ void GlesDevice::SendPortion() {
 void GlesDevice::DrawQuads(const QuadList& quads, const Mat4& transform, int first, int end) {
     // A layer of the screen that is drawn alike frame after frame is drawn from a picture of it, which is drawn where
     // it is first found alike: only a software renderer gains by it, and only a layer drawn whole, as it is seen.
-    const bool mayPicture = _isSoftware && _isOnScreen && !_confinement && !_isUnderBlind && IsAffine(transform);
-    LayerCache::Layer* const layer = mayPicture ? _layers.Find(quads, transform, first, end, _view.size) : nullptr;
+    // So is a layer of the world, such as a monitor's, while the eye stays where it is, in a world that is not
+    // anti-aliased; not an outline, which is masked and writes depth.
+    const bool isLayer = _isOnScreen ? IsAffine(transform) : _pass == Pass::Blended && !_needsResolve;
+    const bool mayPicture = _isSoftware && !_confinement && !_isUnderBlind && isLayer;
+    const glm::ivec2 size = _isOnScreen ? glm::ivec2(_view.size) : _worldSize;
+    const Vec2 half = Vec2(size) / 2.0F;
+    const Mat4 clipToPixels = Compose(Vec3(half, 0), NO_ROTATION, Vec3(half, 1));
+    LayerCache::Layer* const layer =
+        mayPicture ? _layers.Find(quads, clipToPixels * _toClip * transform, first, end, size, !_isOnScreen) : nullptr;
     if (!layer) return DrawEachQuad(quads, transform, first, end);
 
     if (!layer->isPictured) {
         GLint drawnInto = 0;
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnInto);
         _layers.BeginPicture(*layer);
+        // The world's depth decides where the picture shows, as it would for each of its quads.
+        const bool isDepthTested = glIsEnabled(GL_DEPTH_TEST);
+        glDisable(GL_DEPTH_TEST);
         _pictureOrigin = layer->origin;
         DrawEachQuad(quads, transform, first, end);
         _pictureOrigin = glm::ivec2(0);
+        Switch(GL_DEPTH_TEST, isDepthTested);
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawnInto));
-        glViewport(0, 0, static_cast<int>(_view.size.x), static_cast<int>(_view.size.y));
+        glViewport(0, 0, size.x, size.y);
+    }
+    if (layer->isInWorld) {
+        ShaderProgram& program = Veiled(_quadPrograms, PICTURED_QUADS);
+        program.Use();
+        program.Set("toClip", _toClip * transform);
+        program.Set("origin", Vec2(layer->origin));
+        glBindTexture(GL_TEXTURE_2D, layer->picture);
+        _store.Stream(layer->shown.Vertices());
+        DrawIndices(0, INDICES_PER_QUAD);
+        Feed(TRIANGLES_PER_QUAD);
+        return;
     }
     ShaderProgram& program = Veiled(_quadPrograms, TEXTURED_QUADS);
     program.Use();

@@ -95,6 +95,7 @@ private:
     bool _isInWindow = false;
     bool _needsResolve = false;
     bool _isOnScreen = false;
+    Pass _pass = Pass::Solid;
     std::optional<Color> _blind;
     bool _isUnderBlind = false;
 };

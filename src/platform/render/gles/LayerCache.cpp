@@ -1,7 +1,9 @@
 #include "platform/render/gles/LayerCache.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <optional>
 
 namespace Platform {
 namespace {
@@ -28,39 +30,76 @@ bool SameBatches(std::span<const QuadList::Batch> one, std::span<const QuadList:
     });
 }
 
-/// Which of the screen's cells the layer's quads reach into, row after row, and what drawing them costs, in pixels of
-/// plain colour.
-std::pair<std::vector<bool>, float> Reach(const LayerCache::Layer& layer, glm::ivec2 cells) {
+/// The pixels within the screen that hold those points, or none where one lies behind the eye.
+std::optional<Rect> PixelsOf(std::span<const Vec3> points, const Mat4& toPixels, glm::ivec2 screen) {
+    Vec2 low(INFINITY), high(-INFINITY);
+    for (const Vec3& point : points) {
+        const Vec4 at = toPixels * Vec4(point, 1);
+        if (at.w < 1e-6F) return std::nullopt;
+        low = glm::min(low, Vec2(at) / at.w);
+        high = glm::max(high, Vec2(at) / at.w);
+    }
+    return Rect{glm::max(low, Vec2(0)), glm::min(high, Vec2(screen))};
+}
+
+/// Marks the cells that those pixels reach into.
+void MarkCells(const Rect& pixels, glm::ivec2 cells, std::vector<bool>& reached) {
+    if (pixels.min.x >= pixels.max.x || pixels.min.y >= pixels.max.y) return;
+    const glm::ivec2 first(glm::floor(pixels.min / float(CELL))), end(glm::ceil(pixels.max / float(CELL)));
+    for (int y = first.y; y < std::min(end.y, cells.y); ++y) {
+        for (int x = first.x; x < std::min(end.x, cells.x); ++x) reached[static_cast<size_t>(y) * cells.x + x] = true;
+    }
+}
+
+/// Which of the screen's cells the layer's picture must hold, row after row, and what drawing its quads costs, in
+/// pixels of plain colour; none where it cannot be pictured. A layer in the world is drawn from its picture through
+/// one rectangle of its own plane, which holds all of its quads, and the picture must hold all of that.
+std::optional<std::pair<std::vector<bool>, float>> Reach(LayerCache::Layer& layer, glm::ivec2 cells) {
     std::vector<bool> reached(static_cast<size_t>(cells.x) * cells.y);
     float cost = 0;
     for (const auto& [style, firstQuad, quadCount] : layer.batches) {
         const float perPixel = style.texture ? PICTURE_COST : PLAIN_COST;
         for (int quad = firstQuad; quad < firstQuad + quadCount; ++quad) {
-            Vec2 low(INFINITY), high(-INFINITY);
-            for (int corner = 0; corner < 4; ++corner) {
-                const Vec2 at(TransformPoint(layer.transform, layer.vertices[4UL * quad + corner].position));
-                low = glm::min(low, at);
-                high = glm::max(high, at);
-            }
-            low = glm::max(low, Vec2(0));
-            high = glm::min(high, Vec2(layer.screen));
-            if (low.x >= high.x || low.y >= high.y) continue;
-            cost += (high.x - low.x) * (high.y - low.y) * perPixel;
-            const glm::ivec2 first(glm::floor(low / float(CELL))), end(glm::ceil(high / float(CELL)));
-            for (int y = first.y; y < std::min(end.y, cells.y); ++y) {
-                for (int x = first.x; x < std::min(end.x, cells.x); ++x)
-                    reached[static_cast<size_t>(y) * cells.x + x] = true;
-            }
+            std::array<Vec3, 4> corners;
+            for (size_t corner = 0; corner < 4; ++corner)
+                corners[corner] = layer.vertices[4UL * quad + corner].position;
+            const auto pixels = PixelsOf(corners, layer.transform, layer.screen);
+            if (!pixels) return std::nullopt;
+            cost += pixels->Area() * perPixel;
+            if (!layer.plane) MarkCells(*pixels, cells, reached);
         }
     }
-    return {std::move(reached), cost};
+    if (layer.plane) {
+        const auto [min, max] = *layer.plane;
+        const Vec3 corners[] = {{min, 0}, {min.x, max.y, 0}, {max, 0}, {max.x, min.y, 0}};
+        const auto pixels = PixelsOf(corners, layer.transform, layer.screen);
+        if (!pixels) return std::nullopt;
+        MarkCells(*pixels, cells, reached);
+    }
+    return std::pair(std::move(reached), cost);
+}
+
+/// The rectangle of their own plane that holds all of a layer's quads, where they all lie at nought in it, but for
+/// what placing them there leaves over.
+std::optional<Rect> PlaneOf(std::span<const QuadVertex> vertices) {
+    constexpr float FLATNESS = 1e-4F;
+    Rect plane{Vec2(INFINITY), Vec2(-INFINITY)};
+    float farthest = 0;
+    for (const QuadVertex& vertex : vertices) {
+        farthest = std::max(farthest, std::abs(vertex.position.z));
+        plane = {glm::min(plane.min, Vec2(vertex.position)), glm::max(plane.max, Vec2(vertex.position))};
+    }
+    if (farthest > FLATNESS * std::max({plane.Width(), plane.Height(), 1.0F})) return std::nullopt;
+    return plane;
 }
 
 /// Sizes the layer up, and where it is worth a picture, lays out the picture's quads over the cells it reaches, a
 /// rectangle for each run of them along a row, and the picture's place among the screen's pixels to hold them all.
 void Plan(LayerCache::Layer& layer) {
     const glm::ivec2 cells = (layer.screen + CELL - 1) / CELL;
-    const auto [reached, cost] = Reach(layer, cells);
+    const auto reach = Reach(layer, cells);
+    if (!reach) return;
+    const auto& [reached, cost] = *reach;
     std::vector<Rect> runs;
     float covered = 0;
     Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
@@ -82,6 +121,11 @@ void Plan(LayerCache::Layer& layer) {
     if (!layer.isWorthPicturing) return;
     layer.origin = glm::ivec2(bounds.min);
     layer.size = glm::ivec2(bounds.Size());
+    if (layer.plane) {
+        layer.shown.Add({layer.plane->Center(), 0}, {layer.plane->Width() / 2, 0, 0}, {0, layer.plane->Height() / 2, 0},
+                        Color::White());
+        return;
+    }
     const Vec2 origin(layer.origin), size(layer.size);
     for (const Rect& run : runs) {
         layer.shown.Add({run.Center(), 0}, {run.Width() / 2, 0, 0}, {0, run.Height() / 2, 0}, Color::White(),
@@ -93,11 +137,16 @@ void Plan(LayerCache::Layer& layer) {
 
 void LayerCache::NextFrame() {
     ++_frame;
-    std::erase_if(_layers, [&](const Layer& layer) { return layer.lastFrame < _frame - 1; });
+    std::erase_if(_layers, [&](Layer& layer) {
+        if (layer.lastFrame >= _frame - 1) return false;
+        if (layer.isPictured) _spares.push_front({layer.size, std::move(layer.picture), std::move(layer.frame)});
+        return true;
+    });
+    if (_spares.size() > MOST_PICTURES) _spares.resize(MOST_PICTURES);
 }
 
-LayerCache::Layer* LayerCache::Find(const QuadList& quads, const Mat4& toPixels, int first, int end,
-                                    glm::ivec2 screen) {
+LayerCache::Layer* LayerCache::Find(const QuadList& quads, const Mat4& toPixels, int first, int end, glm::ivec2 screen,
+                                    bool isInWorld) {
     const std::span<const QuadVertex> vertices = quads.Vertices().subspan(4UL * first, 4UL * (end - first));
     std::vector<QuadList::Batch> batches;
     std::vector<int> revisions;
@@ -109,8 +158,9 @@ LayerCache::Layer* LayerCache::Find(const QuadList& quads, const Mat4& toPixels,
     }
 
     const auto alike = std::ranges::find_if(_layers, [&](const Layer& layer) {
-        return layer.screen == screen && layer.transform == toPixels && layer.revisions == revisions &&
-               SameVertices(layer.vertices, vertices) && SameBatches(layer.batches, batches);
+        return layer.screen == screen && layer.isInWorld == isInWorld && layer.transform == toPixels &&
+               layer.revisions == revisions && SameVertices(layer.vertices, vertices) &&
+               SameBatches(layer.batches, batches);
     });
     if (alike == _layers.end()) {
         Layer& layer = _layers.emplace_back();
@@ -120,7 +170,9 @@ LayerCache::Layer* LayerCache::Find(const QuadList& quads, const Mat4& toPixels,
         layer.batches = std::move(batches);
         layer.revisions = std::move(revisions);
         layer.lastFrame = _frame;
-        Plan(layer);
+        layer.isInWorld = isInWorld;
+        if (isInWorld) layer.plane = PlaneOf(layer.vertices);
+        if (!isInWorld || layer.plane) Plan(layer);
         return nullptr;
     }
     const bool isNew = alike->lastFrame == _frame && !alike->isPictured;
@@ -131,6 +183,13 @@ LayerCache::Layer* LayerCache::Find(const QuadList& quads, const Mat4& toPixels,
 }
 
 void LayerCache::BeginPicture(Layer& layer) {
+    const auto spare = std::ranges::find(_spares, layer.size, &Spare::size);
+    if (!layer.isPictured && spare != _spares.end()) {
+        layer.picture = std::move(spare->picture);
+        layer.frame = std::move(spare->frame);
+        _spares.erase(spare);
+        layer.isPictured = true;
+    }
     if (!layer.isPictured) {
         glBindTexture(GL_TEXTURE_2D, layer.picture);
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, layer.size.x, layer.size.y);
