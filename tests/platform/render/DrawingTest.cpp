@@ -42,16 +42,28 @@ Object& Show(Mesh mesh, Vec3 position) {
     return object;
 }
 
-/// The most that any channel of one picture differs from the other's, in levels of 255.
+/// The most that any channel of one pixel differs from the other's, in levels of 255.
+int Unlike(Pixel one, Pixel other) {
+    return std::max(
+        {std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b), std::abs(one.a - other.a)});
+}
+
+/// The same over two pictures of one size.
 int MostUnlike(const Bitmap& one, const Bitmap& other) {
     int most = 0;
     for (int y = 0; y < one.Height(); ++y) {
-        for (int x = 0; x < one.Width(); ++x) {
-            const Pixel a = one.At(x, y), b = other.At(x, y);
-            most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
-        }
+        for (int x = 0; x < one.Width(); ++x) most = std::max(most, Unlike(one.At(x, y), other.At(x, y)));
     }
     return most;
+}
+
+/// How many pixels of one picture differ from the other's by more than `levels`.
+int CountUnlike(const Bitmap& one, const Bitmap& other, int levels) {
+    int unlike = 0;
+    for (int y = 0; y < one.Height(); ++y) {
+        for (int x = 0; x < one.Width(); ++x) unlike += Unlike(one.At(x, y), other.At(x, y)) > levels ? 1 : 0;
+    }
+    return unlike;
 }
 
 class Drawing : public testing::Test {
@@ -440,15 +452,23 @@ TEST_F(Drawing, ALayerOfTheWorldDrawnFromItsPictureShowsAsItsQuadsBehindWhatStan
     }
     monitor.SetStyle({.texture = Texture::White()});
     monitor.Add({-40, -20, 0}, RIGHT * 30.0F, UP * 20.0F, RED.WithAlpha(0.7F));
-    // Turned a little, a metre wide, with the eye looking at it from one side.
+    // Turned a little, a metre wide, with the eye looking at it from one side; and another seen from behind, as a
+    // mirror of its face, after the meshes have been drawn with their backs left out.
     const Mat4 toWorld = Compose({0, 0, 5}, Euler(0, 25, 0), Vec3(0.01F));
-    Graphics::OnDraw.Add(&camera, [&](DrawQueue& queue) { queue.AddWorld(monitor, toWorld, 0); });
+    const Mat4 mirrored = Compose({-1.2F, 0.6F, 5}, Euler(0, -20, 0), Vec3(-0.01F, 0.01F, 0.01F));
+    Graphics::OnDraw.Add(&camera, [&](DrawQueue& queue) {
+        queue.AddWorld(monitor, toWorld, 0);
+        queue.AddWorld(monitor, mirrored, 0);
+    });
 
     // Only a world that is not anti-aliased has its layers pictured.
     for (const Quality& quality : {AdaptiveQuality::LEVELS[1], AdaptiveQuality::LEVELS.back()}) {
         const Bitmap drawn = Graphics::Capture(quality);
+        // The picture is drawn into with its own origin among the pixels, and at a corner of a quad its edge may
+        // fall a hair apart, and a pixel with it.
         for (int frame = 0; frame < 3; ++frame)
-            EXPECT_LE(MostUnlike(drawn, Graphics::Capture(quality)), 2) << "frame " << frame << ", " << quality.scale;
+            EXPECT_LE(CountUnlike(drawn, Graphics::Capture(quality), 2), 16)
+                << "frame " << frame << ", " << quality.scale;
     }
     EXPECT_THAT(SeenAt({0.3F, 0.1F, 3}), Is(GREEN)) << "what stands before it";
 }

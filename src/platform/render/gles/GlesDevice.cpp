@@ -353,6 +353,7 @@ void GlesDevice::DrawQuads(const QuadList& quads, const Mat4& transform, int fir
     const Mat4 clipToPixels = Compose(Vec3(half, 0), NO_ROTATION, Vec3(half, 1));
     LayerCache::Layer* const layer =
         mayPicture ? _layers.Find(quads, clipToPixels * _toClip * transform, first, end, size, !_isOnScreen) : nullptr;
+    glDisable(GL_CULL_FACE);
     if (!layer) return DrawEachQuad(quads, transform, first, end);
 
     if (!layer->isPictured) {
@@ -394,7 +395,6 @@ void GlesDevice::DrawQuads(const QuadList& quads, const Mat4& transform, int fir
 
 void GlesDevice::DrawEachQuad(const QuadList& quads, const Mat4& transform, int first, int end) {
     const Mat4 toClip = _toClip * transform;
-    glDisable(GL_CULL_FACE);
     _store.Stream(quads.Vertices().subspan(4UL * first, 4UL * (end - first)));
     for (const auto& [style, firstInBatch, countInBatch] : quads.Batches()) {
         const int from = std::max(first, firstInBatch), to = std::min(end, firstInBatch + countInBatch);
