@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace Platform {
 namespace {
@@ -171,13 +172,17 @@ LayerCache::Layer* LayerCache::Find(const QuadList& quads, const Mat4& toPixels,
         layer.revisions = std::move(revisions);
         layer.lastFrame = _frame;
         layer.isInWorld = isInWorld;
-        if (isInWorld) layer.plane = PlaneOf(layer.vertices);
-        if (!isInWorld || layer.plane) Plan(layer);
         return nullptr;
     }
     const bool isNew = alike->lastFrame == _frame && !alike->isPictured;
     alike->lastFrame = _frame;
-    if (!alike->isWorthPicturing || isNew) return nullptr;
+    if (isNew) return nullptr;
+    // Only a layer that holds still is sized up: particles and whatever the eye passes change every frame.
+    if (!std::exchange(alike->isPlanned, true)) {
+        if (isInWorld) alike->plane = PlaneOf(alike->vertices);
+        if (!isInWorld || alike->plane) Plan(*alike);
+    }
+    if (!alike->isWorthPicturing) return nullptr;
     const auto pictured = std::ranges::count_if(_layers, [](const Layer& layer) { return layer.isPictured; });
     return alike->isPictured || static_cast<size_t>(pictured) < MOST_PICTURES ? &*alike : nullptr;
 }

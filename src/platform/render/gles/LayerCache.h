@@ -27,6 +27,8 @@ public:
         bool isInWorld = false;
         std::optional<Rect> plane;
 
+        /// Worked out when it is first found alike.
+        bool isPlanned = false;
         bool isWorthPicturing = false;
         /// Its picture, made when the layer is first pictured, which starts at `origin` among the screen's pixels,
         /// and the upright rectangles of whole pixels that hold all of its quads, as quads of the picture itself.
