@@ -7,6 +7,7 @@
 #include "platform/render/DrawQueue.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/gles/StillWorld.h"
 #include "platform/render/mesh/MeshData.h"
 #include "platform/scene/World.h"
 #include "platform/system/Assets.h"
@@ -47,6 +48,17 @@ void SubmitPuppet(DrawQueue& queue) {
     const std::array pose{VANISHING, VANISHING}, afar{VANISHING_AFAR, VANISHING_AFAR};
     queue.AddMesh(PUPPET.Data(), pose);
     queue.AddMesh(PUPPET.Data(), afar);
+}
+
+/// Enough that stands still for a software renderer to make a picture of the world's still meshes in the rounds that
+/// draw three frames, which draws everything else into a picture of another kind, and puts it back with a program of
+/// its own.
+void SubmitStillBulk(DrawQueue& queue) {
+    static const Mesh BULK([](MeshBuilder& b) {
+        for (int panel = 0; panel <= StillWorld::WORTHWHILE_TRIANGLES / 2; ++panel)
+            b.Panel(Vec3(0), Vec2(1), Color::White());
+    });
+    queue.AddMesh(BULK.Data(), {&VANISHING, 1});
 }
 
 }
@@ -94,6 +106,7 @@ void Rehearsal::Submit(DrawQueue& queue) {
     if (!_models) ChooseModels();
     SubmitModels(queue);
     SubmitPuppet(queue);
+    SubmitStillBulk(queue);
 
     LoadIcons();
     for (const Sprite& sprite : Sprite::Registered()) Add({.texture = sprite.Texture()});

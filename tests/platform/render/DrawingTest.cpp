@@ -17,6 +17,8 @@
 #include "platform/render/Rehearsal.h"
 #include "platform/render/gles/LayerCache.h"
 #include "platform/render/gles/RenderTarget.h"
+#include "platform/render/gles/StillWorld.h"
+#include "platform/render/mesh/MeshData.h"
 #include "platform/system/Screen.h"
 #include "platform/system/Window.h"
 #include "support/Frames.h"
@@ -471,6 +473,98 @@ TEST_F(Drawing, ALayerOfTheWorldDrawnFromItsPictureShowsAsItsQuadsBehindWhatStan
                 << "frame " << frame << ", " << quality.scale;
     }
     EXPECT_THAT(SeenAt({0.3F, 0.1F, 3}), Is(GREEN)) << "what stands before it";
+}
+
+TEST_F(Drawing, TheWorldsStillMeshesArePicturedOnceTheyStandStillAndLetGoWhenOneMoves) {
+    using Plan = StillWorld::Plan;
+    MeshData wall, person;
+    wall.parts.resize(2);
+    person.parts.resize(1);
+    const auto draw = [&](const MeshData& mesh, size_t part, Vec3 at, int triangles) {
+        return StillWorld::Draw{.mesh = &mesh,
+                                .part = &mesh.parts[part],
+                                .pose = {Compose(at, NO_ROTATION, Vec3(1))},
+                                .triangles = triangles};
+    };
+    const StillWorld::Scene scene{.view = camera.ViewFor({960, 720})};
+    StillWorld stills;
+    std::vector<bool> pictured;
+    const auto look = [&](Vec3 personAt, std::vector<StillWorld::Draw> more = {}) {
+        std::vector<StillWorld::Draw> draws{draw(wall, 0, Vec3(0), 9000), draw(person, 0, personAt, 4000),
+                                            draw(wall, 1, Vec3(0), 3000)};
+        draws.insert(draws.end(), more.begin(), more.end());
+        return stills.Look(scene, draws, pictured);
+    };
+
+    EXPECT_EQ(look({0, 0, 1}), Plan::DrawAll);
+    EXPECT_EQ(look({0, 0, 2}), Plan::DrawAll) << "alike in two frames";
+    EXPECT_EQ(look({0, 0, 3}), Plan::Paint) << "the same ones alike in three";
+    EXPECT_EQ(pictured, std::vector<bool>({true, false, true})) << "what moves is drawn each time";
+    EXPECT_EQ(look({0, 0, 4}), Plan::PutBack);
+    EXPECT_EQ(pictured, std::vector<bool>({true, false, true}));
+
+    StillWorld::Draw masking = draw(wall, 1, Vec3(0), 3000);
+    masking.masksOutline = true;
+    EXPECT_EQ(look({0, 0, 5}, {masking}), Plan::PutBack);
+    EXPECT_EQ(pictured, std::vector<bool>({true, false, true, false})) << "what masks the outline is always drawn";
+
+    StillWorld::Draw tinted = draw(wall, 1, Vec3(0), 3000);
+    tinted.tint = Vec4(1, 0.5F, 0.5F, 1);
+    std::vector<StillWorld::Draw> changed{draw(wall, 0, Vec3(0), 9000), tinted};
+    EXPECT_EQ(stills.Look(scene, changed, pictured), Plan::DrawAll) << "one of its meshes looks different";
+    EXPECT_EQ(pictured, std::vector<bool>(2, false));
+    EXPECT_EQ(stills.Look(scene, changed, pictured), Plan::DrawAll);
+    EXPECT_EQ(stills.Look(scene, changed, pictured), Plan::Paint) << "settled again";
+
+    StillWorld::Scene turned = scene;
+    turned.view.rotation = Euler(0, 1, 0);
+    EXPECT_EQ(stills.Look(turned, changed, pictured), Plan::DrawAll) << "the eye has moved";
+    EXPECT_EQ(stills.Look(std::nullopt, changed, pictured), Plan::DrawAll) << "no picture may be used";
+
+    // Little that stands still, or little of the world, is not worth putting back.
+    for (const auto& [stillTriangles, movingTriangles] : {std::pair(2000, 0), std::pair(12000, 20000)}) {
+        StillWorld few;
+        for (int frame = 0; frame < 5; ++frame) {
+            const std::vector<StillWorld::Draw> draws{draw(wall, 0, Vec3(0), stillTriangles),
+                                                      draw(person, 0, Vec3(0, 0, frame), movingTriangles)};
+            EXPECT_EQ(few.Look(scene, draws, pictured), Plan::DrawAll) << stillTriangles << " still, frame " << frame;
+        }
+    }
+}
+
+TEST_F(Drawing, AWorldPutBackFromThePictureOfItsStillMeshesShowsAsItIsDrawnWithWhatMovesOverIt) {
+    // A wall of many triangles, as a room has, a card before it, and one that moves to and fro.
+    Show(Mesh([](MeshBuilder& b) {
+             for (int x = -50; x < 50; ++x) {
+                 for (int y = -30; y < 30; ++y)
+                     b.Panel({0.1F * x, 0.1F * y, 0}, Vec2(0.1F), Paint::Glow(x % 2 ? BLUE : Color{0.2F, 0.3F, 0.9F}));
+             }
+         }),
+         {0, 0, 6});
+    Object& card = Show(Card(RED), {-0.8F, 0, 4});
+    Object& moving = Show(Card(GREEN), {0.5F, 0, 3});
+    const Quality& quality = AdaptiveQuality::LEVELS[1];
+    // Before the wall, and behind the still card in part.
+    const std::array<Vec3, 2> places{Vec3(0.5F, 0, 3), Vec3(-0.6F, 0.2F, 5)};
+    std::array<Bitmap, 2> drawn;
+    for (int frame = 0; frame < 8; ++frame) {
+        moving.SetPosition(places[frame % 2]);
+        const Bitmap picture = Graphics::Capture(quality);
+        if (frame < 2) {
+            drawn[frame] = picture;
+            continue;
+        }
+        EXPECT_EQ(MostUnlike(drawn[frame % 2], picture), 0) << "frame " << frame;
+    }
+
+    card.SetPosition({-0.4F, 0.5F, 4});
+    const Bitmap moved = Graphics::Capture(quality);
+    const auto at = [&](Vec3 world) {
+        const Vec3 pixel = camera.WorldToScreenPoint(world);
+        return moved.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    };
+    EXPECT_THAT(at({-0.4F, 0.5F, 4}), Is(RED)) << "a still mesh that moves shows where it is at once";
+    EXPECT_THAT(at({-1.2F, -0.3F, 4}), testing::Not(Is(RED))) << "and no longer where it was";
 }
 
 TEST_F(Drawing, WhatOpaqueLayersHideAndWhatPicturesLeaveClearOrPlainDoesNotChangeWhatShows) {

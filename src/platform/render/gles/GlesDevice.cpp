@@ -157,13 +157,22 @@ void SetPattern(ShaderProgram& program, const Pattern& pattern) {
     program.Set("stagger", pattern.stagger);
 }
 
-void SetMaterial(ShaderProgram& program, const Material& material, bool isTextured) {
+Vec4 TintOf(const Material& material) {
+    return {material.color.r, material.color.g, material.color.b, material.color.a};
+}
+
+Vec4 UvTransformOf(const Material& material, bool isTextured) {
+    if (!isTextured) return {1, 1, 0, 0};
     const glm::dvec2 travelled = glm::dvec2(material.scroll) * Time::Now();
     const Vec2 scrolled(travelled - glm::trunc(travelled));
-    program.Set("tint", Vec4(material.color.r, material.color.g, material.color.b, material.color.a));
+    return {material.tiling, material.offset + scrolled};
+}
+
+void SetMaterial(ShaderProgram& program, const Material& material, bool isTextured) {
+    program.Set("tint", TintOf(material));
     program.Set("leastAlpha", material.transparent ? 0.0F : 1.0F);
     program.Set("unlit", material.unlit ? 1.0F : 0.0F);
-    program.Set("uvTransform", isTextured ? Vec4(material.tiling, material.offset + scrolled) : Vec4(1, 1, 0, 0));
+    program.Set("uvTransform", UvTransformOf(material, isTextured));
 }
 
 }
@@ -221,6 +230,9 @@ void GlesDevice::Begin(const View& view, const Lighting& lighting, Backdrop back
     _isOnScreen = false;
     glBindSampler(0, 0);
     _unsentTriangles = 0;
+    _stillScene.reset();
+    _solids.clear();
+    _solidPasses = 0;
     const glm::ivec2 size(view.size);
     _worldSize = size;
     ChooseTarget(size.x, size.y);
@@ -253,6 +265,7 @@ void GlesDevice::Begin(const View& view, const Lighting& lighting, Backdrop back
         _isInWindow ? RenderTarget::BindWindow() : _targets.front().BindFlat();
     }
     clear(0);
+    if (_isSoftware && _isInWindow && !_blind && _worldSize == size) _stillScene = StillWorld::Scene{view, lighting};
     // Clearing anti-aliased colours costs as much as drawing them, so under a sky that fills the rest they stay.
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT |
             (backdrop == Backdrop::Transparent ? GL_COLOR_BUFFER_BIT : 0));
@@ -272,6 +285,7 @@ void GlesDevice::Confine(const Rect& pixels) {
 }
 
 void GlesDevice::BeginPass(Pass pass) {
+    if (_pass == Pass::Solid && pass != Pass::Solid && _stillScene) DrawSolids();
     _pass = pass;
     const bool isOutline = pass == Pass::Outline;
     Switch(GL_DEPTH_TEST, pass != Pass::Screen);
@@ -301,7 +315,90 @@ void GlesDevice::BeginPass(Pass pass) {
 
 void GlesDevice::DrawMesh(const MeshData& mesh, const MeshPart& part, std::span<const Mat4> pose,
                           const Material* material, bool masksOutline) {
-    const auto indices = _store.Bind(mesh).Sift(mesh, part, pose, _frustum);
+    const SolidDraw draw{&mesh, &part, pose, material, masksOutline, _confinement, _frustum};
+    if (_stillScene && _pass == Pass::Solid) {
+        _solids.push_back(draw);
+        return;
+    }
+    DrawNow(draw);
+}
+
+void GlesDevice::DrawSolids() {
+    std::vector<StillWorld::Draw> draws;
+    draws.reserve(_solids.size());
+    for (const SolidDraw& solid : _solids) draws.push_back(StillDrawOf(solid));
+    std::vector<bool> isPictured;
+    // Where the world is drawn in strips round a cover, each strip has its solid pass, and the picture is of no use.
+    const StillWorld::Plan plan = _stills.Look(_solidPasses++ == 0 ? _stillScene : std::nullopt, draws, isPictured);
+
+    const std::optional<glm::ivec4> confinement = std::exchange(_confinement, std::nullopt);
+    const Frustum frustum = _frustum;
+    Scissor(_confinement);
+    const auto drawAll = [&](bool pictured) {
+        for (size_t i = 0; i < _solids.size(); ++i) {
+            if (isPictured[i] == pictured) DrawNow(_solids[i]);
+        }
+        _confinement.reset();
+        Scissor(_confinement);
+    };
+    if (plan == StillWorld::Plan::Paint) {
+        _stills.BeginPicture(_worldSize);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        drawAll(true);
+        RenderTarget::BindWindow();
+    }
+    if (plan != StillWorld::Plan::DrawAll) {
+        _putBackProgram.Use();
+        _putBackProgram.Set("colour", 0);
+        _putBackProgram.Set("depth", 1);
+        _stills.BindPicture();
+        glDisable(GL_CULL_FACE);
+        glDepthFunc(GL_ALWAYS);
+        glBindVertexArray(_noVertices);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glDepthFunc(GL_LEQUAL);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glActiveTexture(GL_TEXTURE0);
+        Feed(1);
+    }
+    drawAll(false);
+    _solids.clear();
+    _confinement = confinement;
+    Scissor(_confinement);
+    _frustum = frustum;
+}
+
+StillWorld::Draw GlesDevice::StillDrawOf(const SolidDraw& draw) const {
+    static const Material PLAIN;
+    const Material& material = draw.material ? *draw.material : PLAIN;
+    const bool isTextured = FinishOf(draw.part->pattern, draw.material) == Textured;
+    const Texture* texture = isTextured ? material.texture.Texture().get() : nullptr;
+    return {.mesh = draw.mesh,
+            .part = draw.part,
+            .pose = {draw.pose.begin(), draw.pose.end()},
+            .tint = TintOf(material),
+            .uvTransform = UvTransformOf(material, isTextured),
+            .isUnlit = material.unlit,
+            .isTransparent = material.transparent,
+            .texture = texture,
+            .revision = texture ? texture->Revision() : 0,
+            .confinement = draw.confinement,
+            .masksOutline = draw.masksOutline,
+            .triangles = draw.part->indexCount / 3};
+}
+
+void GlesDevice::DrawNow(const SolidDraw& draw) {
+    const MeshData& mesh = *draw.mesh;
+    const MeshPart& part = *draw.part;
+    const std::span<const Mat4> pose = draw.pose;
+    const Material* const material = draw.material;
+    const bool masksOutline = draw.masksOutline;
+    if (draw.confinement != _confinement) {
+        _confinement = draw.confinement;
+        Scissor(_confinement);
+    }
+    const auto indices = _store.Bind(mesh).Sift(mesh, part, pose, draw.frustum);
     if (indices.empty()) return;
 
     static const Material PLAIN;

@@ -5,12 +5,14 @@
 #include <functional>
 #include <list>
 #include <optional>
+#include <vector>
 
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/gles/GpuStore.h"
 #include "platform/render/gles/LayerCache.h"
 #include "platform/render/gles/RenderTarget.h"
 #include "platform/render/gles/ShaderProgram.h"
+#include "platform/render/gles/StillWorld.h"
 
 namespace Platform {
 
@@ -48,6 +50,21 @@ private:
     ShaderProgram& Veiled(std::deque<ShaderProgram>& programs, size_t index) const;
     /// Gives such a program, in use, what the blind does to a colour that shows through it.
     void SetVeil(ShaderProgram& program) const;
+    /// A solid mesh as it was to be drawn, which waits for the others while the world may stand still.
+    struct SolidDraw {
+        const MeshData* mesh;
+        const MeshPart* part;
+        std::span<const Mat4> pose;
+        const Material* material;
+        bool masksOutline;
+        std::optional<glm::ivec4> confinement;
+        Frustum frustum;
+    };
+
+    void DrawNow(const SolidDraw& draw);
+    /// The solid meshes that waited: over the picture of the world's still ones where that holds them all.
+    void DrawSolids();
+    StillWorld::Draw StillDrawOf(const SolidDraw& draw) const;
     /// Counts what was just drawn towards the next portion for a software renderer, and sends it when it is due.
     void Feed(size_t triangles);
     /// Hands what was drawn since the last portion to a software renderer's threads.
@@ -69,6 +86,13 @@ private:
     std::array<std::array<GlSampler, 2>, MOST_LEVELS> _levelSamplers;
     GlSampler _exactSampler;
     LayerCache _layers;
+    StillWorld _stills;
+    ShaderProgram _putBackProgram{"still", ""};
+    /// What the world's solid meshes are drawn in, while they may stand still; none where a picture of them is of no
+    /// use: a world that is anti-aliased, smaller, under a blind or not in the window.
+    std::optional<StillWorld::Scene> _stillScene;
+    std::vector<SolidDraw> _solids;
+    int _solidPasses = 0;
     GlVertexArray _noVertices;
     GpuStore _store;
     /// The one in use comes first.

@@ -1,0 +1,120 @@
+#include "platform/render/gles/StillWorld.h"
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+
+namespace Platform {
+namespace {
+
+int TrianglesOf(const std::vector<StillWorld::Draw>& draws) {
+    return std::accumulate(draws.begin(), draws.end(), 0,
+                           [](int sum, const StillWorld::Draw& draw) { return sum + draw.triangles; });
+}
+
+/// Floats alike to the bit: a picture is kept only for exactly the same.
+template <typename T>
+bool IsSame(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}
+
+bool StillWorld::Draw::operator==(const Draw& other) const {
+    return !masksOutline && !other.masksOutline && mesh == other.mesh && part == other.part &&
+           texture == other.texture && revision == other.revision && isUnlit == other.isUnlit &&
+           isTransparent == other.isTransparent && confinement == other.confinement && IsSame(tint, other.tint) &&
+           IsSame(uvTransform, other.uvTransform) && pose.size() == other.pose.size() &&
+           std::memcmp(pose.data(), other.pose.data(), pose.size() * sizeof(Mat4)) == 0;
+}
+
+bool StillWorld::Scene::operator==(const Scene& other) const {
+    return IsSame(view, other.view) && IsSame(lighting, other.lighting);
+}
+
+StillWorld::Plan StillWorld::Look(const std::optional<Scene>& scene, const std::vector<Draw>& draws,
+                                  std::vector<bool>& isPictured) {
+    isPictured.assign(draws.size(), false);
+    const bool isSameScene = scene && _scene && *scene == *_scene;
+    _scene = scene;
+    if (!isSameScene) {
+        _hasPicture = false;
+        _lastAlike.clear();
+        _last = scene ? draws : std::vector<Draw>();
+        return Plan::DrawAll;
+    }
+
+    // The meshes that stay where they are keep their order among the others, which are sorted by distance too.
+    if (_hasPicture) {
+        size_t next = 0;
+        for (size_t i = 0; i < draws.size() && next < _pictured.size(); ++i) {
+            if (draws[i] == _pictured[next]) {
+                isPictured[i] = true;
+                ++next;
+            }
+        }
+        if (next == _pictured.size()) {
+            _last = draws;
+            return Plan::PutBack;
+        }
+        _hasPicture = false;
+        isPictured.assign(draws.size(), false);
+    }
+
+    std::vector<Draw> alike;
+    std::vector<bool> isAlike(draws.size(), false);
+    auto from = _last.begin();
+    for (size_t i = 0; i < draws.size(); ++i) {
+        const auto same = std::find(from, _last.end(), draws[i]);
+        if (same == _last.end()) continue;
+        isAlike[i] = true;
+        alike.push_back(draws[i]);
+        from = std::next(same);
+    }
+    _last = draws;
+    // A picture is made once the same meshes have stood still for three frames, so that one which stops for a frame
+    // does not have a picture made for nothing.
+    const bool isSettled = alike == _lastAlike;
+    _lastAlike = std::move(alike);
+    const int still = TrianglesOf(_lastAlike);
+    if (!isSettled || still < WORTHWHILE_TRIANGLES || still < WORTHWHILE_SHARE * TrianglesOf(draws))
+        return Plan::DrawAll;
+
+    _pictured = _lastAlike;
+    _hasPicture = true;
+    isPictured = std::move(isAlike);
+    return Plan::Paint;
+}
+
+void StillWorld::BeginPicture(glm::ivec2 size) {
+    if (size != _size) {
+        _colour = {};
+        _depth = {};
+        _frame = {};
+        _size = size;
+        glBindTexture(GL_TEXTURE_2D, _colour);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+        glBindTexture(GL_TEXTURE_2D, _depth);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH24_STENCIL8, size.x, size.y);
+        for (const GLuint texture : {GLuint(_colour), GLuint(_depth)}) {
+            glBindTexture(GL_TEXTURE_2D, texture);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, _frame);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _colour, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, _depth, 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _frame);
+}
+
+void StillWorld::BindPicture() const {
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, _depth);
+    glBindSampler(1, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _colour);
+    glBindSampler(0, 0);
+}
+
+}
