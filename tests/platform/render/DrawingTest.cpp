@@ -543,6 +543,11 @@ TEST_F(Drawing, AWorldPutBackFromThePictureOfItsStillMeshesShowsAsItIsDrawnWithW
          {0, 0, 6});
     Object& card = Show(Card(RED), {-0.8F, 0, 4});
     Object& moving = Show(Card(GREEN), {0.5F, 0, 3});
+    // Beyond the wall, seen through a window in it: the farthest, so the last solid mesh drawn, and within the window.
+    static constexpr Bounds WINDOW{{-0.2F, -0.2F, 5.9F}, {0.2F, 0.2F, 6.1F}};
+    Object& street = Object::Create("Street");
+    street.Add<DrawGate>({.isOpen = [](Vec3) { return true; }, .openings = [](Vec3) { return std::span(&WINDOW, 1); }});
+    Show(Card(GREEN, {4, 4}), {0, 0, 20}).SetParent(street);
     const Quality& quality = AdaptiveQuality::LEVELS[1];
     // Before the wall, and behind the still card in part.
     const std::array<Vec3, 2> places{Vec3(0.5F, 0, 3), Vec3(-0.6F, 0.2F, 5)};

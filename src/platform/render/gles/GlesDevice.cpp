@@ -233,6 +233,7 @@ void GlesDevice::Begin(const View& view, const Lighting& lighting, Backdrop back
     _stillScene.reset();
     _solids.clear();
     _solidPasses = 0;
+    _strip.reset();
     const glm::ivec2 size(view.size);
     _worldSize = size;
     ChooseTarget(size.x, size.y);
@@ -245,7 +246,8 @@ void GlesDevice::Begin(const View& view, const Lighting& lighting, Backdrop back
     // The blind shows over what is cleared, too: black, or nothing at all.
     const auto clear = [&](float alpha) {
         const Color shown = _blind ? _blind->Shaded(_blind->a) : Color::Clear();
-        glClearColor(shown.r, shown.g, shown.b, _blind ? alpha + (1 - alpha) * _blind->a : alpha);
+        _cleared = {shown.r, shown.g, shown.b, _blind ? alpha + (1 - alpha) * _blind->a : alpha};
+        glClearColor(_cleared.r, _cleared.g, _cleared.b, _cleared.a);
     };
     if (backdrop == Backdrop::NoWorld) {
         _isInWindow ? RenderTarget::BindWindow() : _targets.front().BindFlat();
@@ -265,7 +267,8 @@ void GlesDevice::Begin(const View& view, const Lighting& lighting, Backdrop back
         _isInWindow ? RenderTarget::BindWindow() : _targets.front().BindFlat();
     }
     clear(0);
-    if (_isSoftware && _isInWindow && !_blind && _worldSize == size) _stillScene = StillWorld::Scene{view, lighting};
+    if (_isSoftware && _isInWindow && _worldSize == size)
+        _stillScene = StillWorld::Scene{view, lighting, _blind.value_or(Color::Clear())};
     // Clearing anti-aliased colours costs as much as drawing them, so under a sky that fills the rest they stay.
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT |
             (backdrop == Backdrop::Transparent ? GL_COLOR_BUFFER_BIT : 0));
@@ -286,6 +289,8 @@ void GlesDevice::Confine(const Rect& pixels) {
 
 void GlesDevice::BeginPass(Pass pass) {
     if (_pass == Pass::Solid && pass != Pass::Solid && _stillScene) DrawSolids();
+    // A strip's passes start where it is confined to it, before what comes through an opening is confined further.
+    if (pass == Pass::Solid) _strip = _confinement;
     _pass = pass;
     const bool isOutline = pass == Pass::Outline;
     Switch(GL_DEPTH_TEST, pass != Pass::Screen);
@@ -315,7 +320,7 @@ void GlesDevice::BeginPass(Pass pass) {
 
 void GlesDevice::DrawMesh(const MeshData& mesh, const MeshPart& part, std::span<const Mat4> pose,
                           const Material* material, bool masksOutline) {
-    const SolidDraw draw{&mesh, &part, pose, material, masksOutline, _confinement, _frustum};
+    const SolidDraw draw{&mesh, &part, pose, material, masksOutline, _isUnderBlind, _confinement, _frustum};
     if (_stillScene && _pass == Pass::Solid) {
         _solids.push_back(draw);
         return;
@@ -328,12 +333,15 @@ void GlesDevice::DrawSolids() {
     draws.reserve(_solids.size());
     for (const SolidDraw& solid : _solids) draws.push_back(StillDrawOf(solid));
     std::vector<bool> isPictured;
-    // Where the world is drawn in strips round a cover, each strip has its solid pass, and the picture is of no use.
-    const StillWorld::Plan plan = _stills.Look(_solidPasses++ == 0 ? _stillScene : std::nullopt, draws, isPictured);
+    // Where the world is drawn in strips round a cover, each strip has its solid pass, and its part of the picture.
+    const float share =
+        _strip ? static_cast<float>((_strip->z - _strip->x) * (_strip->w - _strip->y)) / (_view.size.x * _view.size.y)
+               : 1.0F;
+    const StillWorld::Plan plan = _stills.Look(_stillScene, draws, isPictured, _solidPasses++, share);
 
     const std::optional<glm::ivec4> confinement = std::exchange(_confinement, std::nullopt);
     const Frustum frustum = _frustum;
-    Scissor(_confinement);
+    const bool isUnderBlind = _isUnderBlind;
     const auto drawAll = [&](bool pictured) {
         for (size_t i = 0; i < _solids.size(); ++i) {
             if (isPictured[i] == pictured) DrawNow(_solids[i]);
@@ -343,11 +351,14 @@ void GlesDevice::DrawSolids() {
     };
     if (plan == StillWorld::Plan::Paint) {
         _stills.BeginPicture(_worldSize);
+        Scissor(_strip);
+        glClearColor(_cleared.r, _cleared.g, _cleared.b, _cleared.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         drawAll(true);
         RenderTarget::BindWindow();
     }
     if (plan != StillWorld::Plan::DrawAll) {
+        Scissor(_strip);
         _putBackProgram.Use();
         _putBackProgram.Set("colour", 0);
         _putBackProgram.Set("depth", 1);
@@ -362,11 +373,13 @@ void GlesDevice::DrawSolids() {
         glActiveTexture(GL_TEXTURE0);
         Feed(1);
     }
+    Scissor(_confinement);
     drawAll(false);
     _solids.clear();
     _confinement = confinement;
     Scissor(_confinement);
     _frustum = frustum;
+    _isUnderBlind = isUnderBlind;
 }
 
 StillWorld::Draw GlesDevice::StillDrawOf(const SolidDraw& draw) const {
@@ -384,6 +397,7 @@ StillWorld::Draw GlesDevice::StillDrawOf(const SolidDraw& draw) const {
             .texture = texture,
             .revision = texture ? texture->Revision() : 0,
             .confinement = draw.confinement,
+            .isUnderBlind = draw.isUnderBlind,
             .masksOutline = draw.masksOutline,
             .triangles = draw.part->indexCount / 3};
 }
@@ -394,6 +408,7 @@ void GlesDevice::DrawNow(const SolidDraw& draw) {
     const std::span<const Mat4> pose = draw.pose;
     const Material* const material = draw.material;
     const bool masksOutline = draw.masksOutline;
+    _isUnderBlind = draw.isUnderBlind;
     if (draw.confinement != _confinement) {
         _confinement = draw.confinement;
         Scissor(_confinement);

@@ -57,6 +57,7 @@ private:
         std::span<const Mat4> pose;
         const Material* material;
         bool masksOutline;
+        bool isUnderBlind;
         std::optional<glm::ivec4> confinement;
         Frustum frustum;
     };
@@ -89,10 +90,14 @@ private:
     StillWorld _stills;
     ShaderProgram _putBackProgram{"still", ""};
     /// What the world's solid meshes are drawn in, while they may stand still; none where a picture of them is of no
-    /// use: a world that is anti-aliased, smaller, under a blind or not in the window.
+    /// use: a world that is anti-aliased, smaller or not in the window.
     std::optional<StillWorld::Scene> _stillScene;
     std::vector<SolidDraw> _solids;
-    int _solidPasses = 0;
+    /// Of this frame: one for each strip round a cover, which is the latest.
+    size_t _solidPasses = 0;
+    std::optional<glm::ivec4> _strip;
+    /// What the world's picture was cleared to.
+    Color _cleared;
     GlVertexArray _noVertices;
     GpuStore _store;
     /// The one in use comes first.

@@ -23,65 +23,69 @@ bool IsSame(const T& a, const T& b) {
 bool StillWorld::Draw::operator==(const Draw& other) const {
     return !masksOutline && !other.masksOutline && mesh == other.mesh && part == other.part &&
            texture == other.texture && revision == other.revision && isUnlit == other.isUnlit &&
-           isTransparent == other.isTransparent && confinement == other.confinement && IsSame(tint, other.tint) &&
-           IsSame(uvTransform, other.uvTransform) && pose.size() == other.pose.size() &&
+           isTransparent == other.isTransparent && isUnderBlind == other.isUnderBlind &&
+           confinement == other.confinement && IsSame(tint, other.tint) && IsSame(uvTransform, other.uvTransform) &&
+           pose.size() == other.pose.size() &&
            std::memcmp(pose.data(), other.pose.data(), pose.size() * sizeof(Mat4)) == 0;
 }
 
 bool StillWorld::Scene::operator==(const Scene& other) const {
-    return IsSame(view, other.view) && IsSame(lighting, other.lighting);
+    return IsSame(view, other.view) && IsSame(lighting, other.lighting) && IsSame(blind, other.blind);
 }
 
 StillWorld::Plan StillWorld::Look(const std::optional<Scene>& scene, const std::vector<Draw>& draws,
-                                  std::vector<bool>& isPictured) {
+                                  std::vector<bool>& isPictured, size_t strip, float share) {
     isPictured.assign(draws.size(), false);
-    const bool isSameScene = scene && _scene && *scene == *_scene;
-    _scene = scene;
-    if (!isSameScene) {
-        _hasPicture = false;
-        _lastAlike.clear();
-        _last = scene ? draws : std::vector<Draw>();
-        return Plan::DrawAll;
+    // The first strip starts a frame.
+    if (strip == 0) {
+        if (!scene || !_scene || !(*scene == *_scene)) _strips.clear();
+        _scene = scene;
     }
+    if (!scene) return Plan::DrawAll;
+    if (strip >= _strips.size()) _strips.resize(strip + 1);
+    return Settle(_strips[strip], draws, isPictured, share);
+}
 
+StillWorld::Plan StillWorld::Settle(Strip& strip, const std::vector<Draw>& draws, std::vector<bool>& isPictured,
+                                    float share) {
     // The meshes that stay where they are keep their order among the others, which are sorted by distance too.
-    if (_hasPicture) {
+    if (strip.hasPicture) {
         size_t next = 0;
-        for (size_t i = 0; i < draws.size() && next < _pictured.size(); ++i) {
-            if (draws[i] == _pictured[next]) {
+        for (size_t i = 0; i < draws.size() && next < strip.pictured.size(); ++i) {
+            if (draws[i] == strip.pictured[next]) {
                 isPictured[i] = true;
                 ++next;
             }
         }
-        if (next == _pictured.size()) {
-            _last = draws;
+        if (next == strip.pictured.size()) {
+            strip.last = draws;
             return Plan::PutBack;
         }
-        _hasPicture = false;
+        strip.hasPicture = false;
         isPictured.assign(draws.size(), false);
     }
 
     std::vector<Draw> alike;
     std::vector<bool> isAlike(draws.size(), false);
-    auto from = _last.begin();
+    auto from = strip.last.begin();
     for (size_t i = 0; i < draws.size(); ++i) {
-        const auto same = std::find(from, _last.end(), draws[i]);
-        if (same == _last.end()) continue;
+        const auto same = std::find(from, strip.last.end(), draws[i]);
+        if (same == strip.last.end()) continue;
         isAlike[i] = true;
         alike.push_back(draws[i]);
         from = std::next(same);
     }
-    _last = draws;
+    strip.last = draws;
     // A picture is made once the same meshes have stood still for three frames, so that one which stops for a frame
     // does not have a picture made for nothing.
-    const bool isSettled = alike == _lastAlike;
-    _lastAlike = std::move(alike);
-    const int still = TrianglesOf(_lastAlike);
-    if (!isSettled || still < WORTHWHILE_TRIANGLES || still < WORTHWHILE_SHARE * TrianglesOf(draws))
+    const bool isSettled = alike == strip.lastAlike;
+    strip.lastAlike = std::move(alike);
+    const int still = TrianglesOf(strip.lastAlike);
+    if (!isSettled || still < WORTHWHILE_TRIANGLES * share || still < WORTHWHILE_SHARE * TrianglesOf(draws))
         return Plan::DrawAll;
 
-    _pictured = _lastAlike;
-    _hasPicture = true;
+    strip.pictured = strip.lastAlike;
+    strip.hasPicture = true;
     isPictured = std::move(isAlike);
     return Plan::Paint;
 }

@@ -20,9 +20,10 @@ class Texture;
 class StillWorld {
 public:
     /// Putting the picture back costs a pass over every pixel that writes depth, which pays only where most of the
-    /// world stands still, and where that is a good deal of it.
+    /// world stands still, and where that is a good deal of it: so many triangles for a picture over the whole window,
+    /// and as many fewer as a strip has fewer pixels.
     static constexpr float WORTHWHILE_SHARE = 0.6F;
-    static constexpr int WORTHWHILE_TRIANGLES = 10000;
+    static constexpr int WORTHWHILE_TRIANGLES = 4000;
 
     /// One solid mesh as drawn, to be matched exactly: all that its program is given.
     struct Draw {
@@ -36,6 +37,7 @@ public:
         const Texture* texture = nullptr;
         int revision = 0;
         std::optional<glm::ivec4> confinement;
+        bool isUnderBlind = false;
         /// What writes the outline's mask is drawn each time.
         bool masksOutline = false;
         int triangles = 0;
@@ -43,10 +45,11 @@ public:
         bool operator==(const Draw& other) const;
     };
 
-    /// What every mesh is drawn in.
+    /// What every mesh is drawn in: the blind's colour is clear where there is none.
     struct Scene {
         View view;
         Lighting lighting;
+        Color blind;
 
         bool operator==(const Scene& other) const;
     };
@@ -61,20 +64,29 @@ public:
     };
 
     /// Which of the frame's solid meshes, in the order in which they are drawn, the picture holds (`isPictured`), and
-    /// what to do with them. `scene` is none where a frame may not use a picture.
-    Plan Look(const std::optional<Scene>& scene, const std::vector<Draw>& draws, std::vector<bool>& isPictured);
+    /// what to do with them. `scene` is none where a frame may not use a picture. Where the world is drawn in strips
+    /// round a cover, each strip is looked at in turn, as `strip`, and has its own part of the picture; `share` is
+    /// the part of the window's pixels that it holds.
+    Plan Look(const std::optional<Scene>& scene, const std::vector<Draw>& draws, std::vector<bool>& isPictured,
+              size_t strip = 0, float share = 1);
     /// Makes the picture, to be drawn into while it is bound, for a window of that size.
     void BeginPicture(glm::ivec2 size);
     /// Binds the picture's colour to the first unit and its depth to the second.
     void BindPicture() const;
 
 private:
+    struct Strip {
+        std::vector<Draw> last;
+        /// Of those, the ones that were drawn alike in the frame before, when it was looked at.
+        std::vector<Draw> lastAlike;
+        std::vector<Draw> pictured;
+        bool hasPicture = false;
+    };
+
+    static Plan Settle(Strip& strip, const std::vector<Draw>& draws, std::vector<bool>& isPictured, float share);
+
     std::optional<Scene> _scene;
-    std::vector<Draw> _last;
-    /// Of those, the ones that were drawn alike in the frame before, when it was looked at.
-    std::vector<Draw> _lastAlike;
-    std::vector<Draw> _pictured;
-    bool _hasPicture = false;
+    std::vector<Strip> _strips;
     glm::ivec2 _size{0};
     GlTexture _colour;
     GlTexture _depth;
