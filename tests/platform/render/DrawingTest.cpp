@@ -521,6 +521,22 @@ TEST_F(Drawing, TheWorldsStillMeshesArePicturedOnceTheyStandStillAndLetGoWhenOne
     EXPECT_EQ(stills.Look(turned, changed, pictured), Plan::DrawAll) << "the eye has moved";
     EXPECT_EQ(stills.Look(std::nullopt, changed, pictured), Plan::DrawAll) << "no picture may be used";
 
+    // Round a cover, each strip has its part of the picture, which is let go where a strip round another shape of cover
+    // paints over it.
+    StillWorld strips;
+    const std::vector<StillWorld::Draw> still{draw(wall, 0, Vec3(0), 9000)};
+    const glm::ivec4 left(0, 0, 480, 720), right(480, 0, 960, 720);
+    for (int frame = 0; frame < 3; ++frame) {
+        strips.Look(scene, still, pictured, 0, left);
+        strips.Look(scene, still, pictured, 1, right);
+    }
+    EXPECT_EQ(strips.Look(scene, still, pictured, 0, left), Plan::PutBack);
+    EXPECT_EQ(strips.Look(scene, still, pictured, 1, right), Plan::PutBack) << "each strip its own";
+    for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(strips.Look(scene, still, pictured), Plan::DrawAll);
+    EXPECT_EQ(strips.Look(scene, still, pictured), Plan::Paint) << "without the cover";
+    EXPECT_NE(strips.Look(scene, still, pictured, 0, left), Plan::PutBack);
+    EXPECT_NE(strips.Look(scene, still, pictured, 1, right), Plan::PutBack) << "painted over";
+
     // Little that stands still, or little of the world, is not worth putting back.
     for (const auto& [stillTriangles, movingTriangles] : {std::pair(2000, 0), std::pair(12000, 20000)}) {
         StillWorld few;

@@ -334,10 +334,7 @@ void GlesDevice::DrawSolids() {
     for (const SolidDraw& solid : _solids) draws.push_back(StillDrawOf(solid));
     std::vector<bool> isPictured;
     // Where the world is drawn in strips round a cover, each strip has its solid pass, and its part of the picture.
-    const float share =
-        _strip ? static_cast<float>((_strip->z - _strip->x) * (_strip->w - _strip->y)) / (_view.size.x * _view.size.y)
-               : 1.0F;
-    const StillWorld::Plan plan = _stills.Look(_stillScene, draws, isPictured, _solidPasses++, share);
+    const StillWorld::Plan plan = _stills.Look(_stillScene, draws, isPictured, _solidPasses++, _strip);
 
     const std::optional<glm::ivec4> confinement = std::exchange(_confinement, std::nullopt);
     const Frustum frustum = _frustum;

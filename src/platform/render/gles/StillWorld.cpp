@@ -12,6 +12,10 @@ int TrianglesOf(const std::vector<StillWorld::Draw>& draws) {
                            [](int sum, const StillWorld::Draw& draw) { return sum + draw.triangles; });
 }
 
+bool Overlap(const std::optional<glm::ivec4>& a, const std::optional<glm::ivec4>& b) {
+    return !a || !b || (a->x < b->z && b->x < a->z && a->y < b->w && b->y < a->w);
+}
+
 /// Floats alike to the bit: a picture is kept only for exactly the same.
 template <typename T>
 bool IsSame(const T& a, const T& b) {
@@ -34,7 +38,8 @@ bool StillWorld::Scene::operator==(const Scene& other) const {
 }
 
 StillWorld::Plan StillWorld::Look(const std::optional<Scene>& scene, const std::vector<Draw>& draws,
-                                  std::vector<bool>& isPictured, size_t strip, float share) {
+                                  std::vector<bool>& isPictured, size_t strip,
+                                  const std::optional<glm::ivec4>& pixels) {
     isPictured.assign(draws.size(), false);
     // The first strip starts a frame.
     if (strip == 0) {
@@ -43,11 +48,11 @@ StillWorld::Plan StillWorld::Look(const std::optional<Scene>& scene, const std::
     }
     if (!scene) return Plan::DrawAll;
     if (strip >= _strips.size()) _strips.resize(strip + 1);
-    return Settle(_strips[strip], draws, isPictured, share);
+    if (_strips[strip].pixels != pixels) _strips[strip] = {.pixels = pixels};
+    return Settle(_strips[strip], draws, isPictured);
 }
 
-StillWorld::Plan StillWorld::Settle(Strip& strip, const std::vector<Draw>& draws, std::vector<bool>& isPictured,
-                                    float share) {
+StillWorld::Plan StillWorld::Settle(Strip& strip, const std::vector<Draw>& draws, std::vector<bool>& isPictured) {
     // The meshes that stay where they are keep their order among the others, which are sorted by distance too.
     if (strip.hasPicture) {
         size_t next = 0;
@@ -81,9 +86,18 @@ StillWorld::Plan StillWorld::Settle(Strip& strip, const std::vector<Draw>& draws
     const bool isSettled = alike == strip.lastAlike;
     strip.lastAlike = std::move(alike);
     const int still = TrianglesOf(strip.lastAlike);
+    const Vec2 size = _scene->view.size;
+    const float share =
+        strip.pixels ? static_cast<float>((strip.pixels->z - strip.pixels->x) * (strip.pixels->w - strip.pixels->y)) /
+                           (size.x * size.y)
+                     : 1.0F;
     if (!isSettled || still < WORTHWHILE_TRIANGLES * share || still < WORTHWHILE_SHARE * TrianglesOf(draws))
         return Plan::DrawAll;
 
+    // Painting this strip's part of the picture may paint over another's, drawn round a cover of another shape.
+    for (Strip& other : _strips) {
+        if (&other != &strip && Overlap(other.pixels, strip.pixels)) other.hasPicture = false;
+    }
     strip.pictured = strip.lastAlike;
     strip.hasPicture = true;
     isPictured = std::move(isAlike);

@@ -65,10 +65,10 @@ public:
 
     /// Which of the frame's solid meshes, in the order in which they are drawn, the picture holds (`isPictured`), and
     /// what to do with them. `scene` is none where a frame may not use a picture. Where the world is drawn in strips
-    /// round a cover, each strip is looked at in turn, as `strip`, and has its own part of the picture; `share` is
-    /// the part of the window's pixels that it holds.
+    /// round a cover, each strip is looked at in turn, as `strip`, and has its own part of the picture, within
+    /// `pixels` (none for the whole window).
     Plan Look(const std::optional<Scene>& scene, const std::vector<Draw>& draws, std::vector<bool>& isPictured,
-              size_t strip = 0, float share = 1);
+              size_t strip = 0, const std::optional<glm::ivec4>& pixels = std::nullopt);
     /// Makes the picture, to be drawn into while it is bound, for a window of that size.
     void BeginPicture(glm::ivec2 size);
     /// Binds the picture's colour to the first unit and its depth to the second.
@@ -76,6 +76,7 @@ public:
 
 private:
     struct Strip {
+        std::optional<glm::ivec4> pixels;
         std::vector<Draw> last;
         /// Of those, the ones that were drawn alike in the frame before, when it was looked at.
         std::vector<Draw> lastAlike;
@@ -83,7 +84,7 @@ private:
         bool hasPicture = false;
     };
 
-    static Plan Settle(Strip& strip, const std::vector<Draw>& draws, std::vector<bool>& isPictured, float share);
+    Plan Settle(Strip& strip, const std::vector<Draw>& draws, std::vector<bool>& isPictured);
 
     std::optional<Scene> _scene;
     std::vector<Strip> _strips;
