@@ -477,12 +477,12 @@ TEST_F(Drawing, ALayerOfTheWorldDrawnFromItsPictureShowsAsItsQuadsBehindWhatStan
 
 TEST_F(Drawing, TheWorldsStillMeshesArePicturedOnceTheyStandStillAndLetGoWhenOneMoves) {
     using Plan = StillWorld::Plan;
-    MeshData wall, person;
-    wall.parts.resize(2);
-    person.parts.resize(1);
-    const auto draw = [&](const MeshData& mesh, size_t part, Vec3 at, int triangles) {
-        return StillWorld::Draw{.mesh = &mesh,
-                                .part = &mesh.parts[part],
+    const auto wall = std::make_shared<MeshData>(), person = std::make_shared<MeshData>();
+    wall->parts.resize(2);
+    person->parts.resize(1);
+    const auto draw = [&](const std::shared_ptr<MeshData>& mesh, size_t part, Vec3 at, int triangles) {
+        return StillWorld::Draw{.mesh = mesh,
+                                .part = &mesh->parts[part],
                                 .pose = {Compose(at, NO_ROTATION, Vec3(1))},
                                 .triangles = triangles};
     };

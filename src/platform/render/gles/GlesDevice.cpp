@@ -383,8 +383,8 @@ StillWorld::Draw GlesDevice::StillDrawOf(const SolidDraw& draw) const {
     static const Material PLAIN;
     const Material& material = draw.material ? *draw.material : PLAIN;
     const bool isTextured = FinishOf(draw.part->pattern, draw.material) == Textured;
-    const Texture* texture = isTextured ? material.texture.Texture().get() : nullptr;
-    return {.mesh = draw.mesh,
+    std::shared_ptr<const Texture> texture = isTextured ? material.texture.Texture() : nullptr;
+    return {.mesh = draw.mesh->shared_from_this(),
             .part = draw.part,
             .pose = {draw.pose.begin(), draw.pose.end()},
             .tint = TintOf(material),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -25,16 +26,17 @@ public:
     static constexpr float WORTHWHILE_SHARE = 0.6F;
     static constexpr int WORTHWHILE_TRIANGLES = 4000;
 
-    /// One solid mesh as drawn, to be matched exactly: all that its program is given.
+    /// One solid mesh as drawn, to be matched exactly: all that its program is given. It holds on to its mesh and
+    /// picture, so that no other is ever taken for them where one of them is let go.
     struct Draw {
-        const MeshData* mesh = nullptr;
+        std::shared_ptr<const MeshData> mesh;
         const MeshPart* part = nullptr;
         std::vector<Mat4> pose;
         Vec4 tint{1};
         Vec4 uvTransform{1, 1, 0, 0};
         bool isUnlit = false;
         bool isTransparent = false;
-        const Texture* texture = nullptr;
+        std::shared_ptr<const Texture> texture;
         int revision = 0;
         std::optional<glm::ivec4> confinement;
         bool isUnderBlind = false;
